@@ -1,0 +1,104 @@
+#include "runtime/numbers.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace runtime {
+
+namespace {
+
+bool isBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\u3000';
+}
+
+// A learner typing through a Japanese input method gets full-width digits and
+// points; they read like the ASCII ones. Anything else maps to itself.
+char16_t toAscii(char16_t c)
+{
+    if (c >= u'\uFF10' && c <= u'\uFF19')
+        return static_cast<char16_t>(u'0' + (c - u'\uFF10'));
+    if (c == u'\uFF0E')
+        return u'.';
+    return c;
+}
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+}  // namespace
+
+double NumberValue(QStringView text)
+{
+    // Collect the number's characters as ASCII first, then convert them in one
+    // correctly rounded step: reading digit by digit would make " 8 4. 0 0 0"
+    // differ from 84 in the last bit.
+    std::string number;
+    bool sawSign = false;
+    bool sawPoint = false;
+    bool sawDigit = false;
+    bool wholePartNonZero = false;
+
+    for (const QChar qc : text) {
+        const char16_t raw = qc.unicode();
+        if (isBlank(raw))
+            continue;
+        const char16_t c = toAscii(raw);
+        if (isDigit(c)) {
+            sawDigit = true;
+            if (!sawPoint && c != u'0')
+                wholePartNonZero = true;
+            number.push_back(static_cast<char>(c));
+        } else if (c == u'.' && !sawPoint) {
+            sawPoint = true;
+            number.push_back('.');
+        } else if ((c == u'-' || c == u'+') && !sawSign && number.empty()) {
+            sawSign = true;
+            if (c == u'-')
+                number.push_back('-');
+        } else {
+            break;
+        }
+    }
+    if (!sawDigit)
+        return 0.0;
+
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Out of range means either too large (digits before the point) or
+        // too close to zero (only zeros before the point).
+        const bool negative = number.front() == '-';
+        const double magnitude = wholePartNonZero ? std::numeric_limits<double>::infinity() : 0.0;
+        return negative ? -magnitude : magnitude;
+    }
+    return value;
+}
+
+QString NumberText(double x)
+{
+    // The shortest fixed-point text that reads back as x: no exponent and no
+    // trailing zeros, whatever the size of x.
+    std::array<char, 400> digits{};
+    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(),
+                                            std::fabs(x), std::chars_format::fixed);
+    const QString body = error == std::errc{}
+        ? QString::fromLatin1(digits.data(), end - digits.data())
+        : QString::number(std::fabs(x));
+    return (std::signbit(x) && x != 0.0 ? u'-' : u' ') + body;
+}
+
+QString PlainText(int x)
+{
+    return QString::number(x);
+}
+
+QString RightChars(const QString& text, int n)
+{
+    return text.right(n);
+}
+
+}  // namespace runtime

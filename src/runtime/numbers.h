@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Conversions between numbers and the texts the window shows and reads.
+namespace runtime {
+
+// The number that text begins with. Blanks (space, tab, CR, LF and the
+// ideographic space) are skipped wherever they stand, full-width digits and
+// the full-width full stop read as their ASCII forms, an optional sign may
+// lead, and at most one point may stand among the digits. Reading stops at
+// the first character that cannot continue the number; a text without digits
+// reads as 0. A number too large for a double reads as infinity.
+//   u" 1 2. 5"  -> 12.5      u" 1.. 5" -> 1      u"05" -> 5      u"abc" -> 0
+double NumberValue(QStringView text);
+
+// x as decimal text after one blank (a minus sign stands in the blank's place
+// for a negative x): 7 -> " 7", 2.5 -> " 2.5".
+QString NumberText(double x);
+
+// A whole number as its digits alone: 10 -> "10".
+QString PlainText(int x);
+
+// The last n characters of text (all of it when it is shorter).
+QString RightChars(const QString& text, int n);
+
+}  // namespace runtime

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "drill/problem.h"
+#include "runtime/canvas.h"
+#include "ui/control_array.h"
+
+#include <QImage>
+#include <QWidget>
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace drill {
+struct QuestionTexts;
+}
+namespace runtime {
+class Clock;
+class RandomSource;
+}  // namespace runtime
+
+namespace ui {
+
+// The drill's one window: a picture of the problem, its question, an entry box
+// with a keypad, and a score row of ten marks. After the tenth question the
+// program ends.
+//
+// The names of the controls, handlers and procedures below follow the window's
+// description (Label1, Text2, Command5_Click, NewProblem, ...); each control
+// also carries its name as objectName, array elements as "Text2_3".
+class Form1 final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr QSize clientSize{792, 573};
+
+    // Loads the window: builds the controls and runs Form_Load. The first
+    // problem comes when the window is first shown or activated.
+    Form1(runtime::RandomSource& random, const runtime::Clock& clock, QWidget* parent = nullptr);
+
+    qint16 currentQuestionNumber() const { return questionNumber; }
+    const drill::Problem& currentProblem() const { return problem; }
+    const runtime::Canvas& surface() const { return canvas; }
+
+    void Form_Load();
+    void Form_Activate();
+    void Command1_Click();
+    void Command2_Click(qint16 Index);
+    void Command3_Click();
+    void Command5_Click();
+
+    void NewProblem();
+    void AskBuoyantForce();
+    void AskPressure();
+    void AskWaterForce();
+    void AskSubmergedVolume();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void createControls();
+    void placeScoreRow();
+    void showPrompt(const drill::QuestionTexts& texts);
+
+    runtime::RandomSource& random;
+    const runtime::Clock& clock;
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    ControlArray<QLineEdit, 1, 10> Text1;
+    ControlArray<QLineEdit, 1, 10> Text2;
+    QLineEdit* Text3 = nullptr;
+    QLineEdit* Text7 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QButtonGroup* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command5 = nullptr;
+
+    qint16 questionNumber = 0;
+    drill::Problem problem;
+    runtime::Canvas canvas;
+    QImage picture;
+    bool activated = false;
+};
+
+}  // namespace ui
