@@ -1,0 +1,240 @@
+#include "runtime/canvas.h"
+#include "runtime/numbers.h"
+#include "runtime/palette.h"
+#include "runtime/random.h"
+#include "runtime/raster.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <set>
+
+using namespace Qt::StringLiterals;
+using runtime::LineOp;
+
+class RuntimeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void numberValue_data();
+    void numberValue();
+    void numberValueReadsAMegabyteOfDigits();
+    void numberText_data();
+    void numberText();
+    void plainTextAndRightChars();
+
+    void sameSeedGivesSameSequence();
+    void valuesAreTwentyFourBitFractionsBelowOne();
+
+    void lineToStartsWhereTheLastOperationEnded();
+    void clearSurfaceForgetsEverything();
+
+    void boxIsAnOutlineWithBothCorners();
+    void laterLineReplacesEarlierPixels();
+    void diagonalLineIncludesBothEnds();
+    void linesOutsideTheImageAreClipped();
+};
+
+void RuntimeTest::numberValue_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("blanks between digits are skipped") << u" 1 2"_s << 12.0;
+    QTest::newRow("point between digits") << u" 1. 5"_s << 1.5;
+    QTest::newRow("point before any digit") << u". 5"_s << 0.5;
+    QTest::newRow("leading zero before point") << u" 0. 5"_s << 0.5;
+    QTest::newRow("leading zeros") << u" 0 0 7"_s << 7.0;
+    QTest::newRow("trailing point") << u" 3 6."_s << 36.0;
+    QTest::newRow("second point stops the reading") << u" 1.. 5"_s << 1.0;
+    QTest::newRow("point alone reads as zero") << u"."_s << 0.0;
+    QTest::newRow("empty text reads as zero") << QString() << 0.0;
+    QTest::newRow("zero five") << u"05"_s << 5.0;
+    QTest::newRow("blanks around a half") << u" 1 2. 5"_s << 12.5;
+    QTest::newRow("typed digit then key digit") << u"4 2"_s << 42.0;
+    QTest::newRow("zeros after the point are exact") << u" 8 4. 0 0 0"_s << 84.0;
+    QTest::newRow("nine with a zero decimal") << u" 9. 0"_s << 9.0;
+    QTest::newRow("full-width digits and point") << u"１２．５"_s << 12.5;
+    QTest::newRow("ideographic spaces are blanks") << u"\u3000８\u3000４"_s << 84.0;
+    QTest::newRow("tabs and line breaks are blanks") << u"\t1\r\n5"_s << 15.0;
+    QTest::newRow("leading minus") << u" - 2. 5"_s << -2.5;
+    QTest::newRow("leading plus") << u"+7"_s << 7.0;
+    QTest::newRow("sign after a digit stops") << u"5-3"_s << 5.0;
+    QTest::newRow("second sign stops") << u"--3"_s << 0.0;
+    QTest::newRow("letters before digits read as zero") << u"abc"_s << 0.0;
+    QTest::newRow("letters after digits stop") << u"12cm"_s << 12.0;
+    QTest::newRow("no exponent") << u"1e5"_s << 1.0;
+    QTest::newRow("no hexadecimal") << u"0x1A"_s << 0.0;
+    QTest::newRow("decimal fraction rounds correctly") << u"0.1"_s << 0.1;
+    QTest::newRow("beyond a double is infinite") << (u"1"_s + QString(400, u'0')) << std::numeric_limits<double>::infinity();
+    QTest::newRow("negative beyond a double") << (u"-9"_s + QString(400, u'9')) << -std::numeric_limits<double>::infinity();
+    QTest::newRow("far below the smallest double is zero") << (u"0."_s + QString(400, u'0') + u"1"_s) << 0.0;
+}
+
+void RuntimeTest::numberValue()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(runtime::NumberValue(text), value);
+}
+
+void RuntimeTest::numberValueReadsAMegabyteOfDigits()
+{
+    QString keyed;
+    keyed.reserve(1 << 20);
+    for (int i = 0; i < (1 << 19) - 1; ++i)
+        keyed += u" 0"_s;
+    keyed += u" 7"_s;
+    QCOMPARE(keyed.size(), 1 << 20);
+    QCOMPARE(runtime::NumberValue(keyed), 7.0);
+
+    const QString nines(1 << 20, u'9');
+    QCOMPARE(runtime::NumberValue(nines), std::numeric_limits<double>::infinity());
+
+    const QString longFraction = u"1."_s + QString(1 << 20, u'5');
+    QCOMPARE(runtime::NumberValue(longFraction), 1.5555555555555556);
+}
+
+void RuntimeTest::numberText_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("whole number has no point") << 7.0 << u" 7"_s;
+    QTest::newRow("half has one decimal") << 2.5 << u" 2.5"_s;
+    QTest::newRow("zero") << 0.0 << u" 0"_s;
+    QTest::newRow("largest volume") << 84.0 << u" 84"_s;
+    QTest::newRow("no trailing zeros") << 0.1 << u" 0.1"_s;
+    QTest::newRow("large numbers stay decimal") << 1e20 << u" 100000000000000000000"_s;
+    QTest::newRow("negative takes a minus in place of the blank") << -2.0 << u"-2"_s;
+}
+
+void RuntimeTest::numberText()
+{
+    QFETCH(double, x);
+    QFETCH(QString, text);
+    QCOMPARE(runtime::NumberText(x), text);
+}
+
+void RuntimeTest::plainTextAndRightChars()
+{
+    QCOMPARE(runtime::PlainText(10), u"10"_s);
+    QCOMPARE(runtime::RightChars(u"10:20:37"_s, 2), u"37"_s);
+    QCOMPARE(runtime::RightChars(u"7"_s, 2), u"7"_s);
+}
+
+void RuntimeTest::sameSeedGivesSameSequence()
+{
+    runtime::SeededRandom first(37);
+    runtime::SeededRandom second(0);
+    first.RandomNext();
+    second.RandomSeed(37);  // reseeding restarts, whatever was drawn before
+
+    runtime::SeededRandom other(38);
+    first.RandomSeed(37);
+    bool differs = false;
+    for (int i = 0; i < 100; ++i) {
+        const float a = first.RandomNext();
+        QCOMPARE(second.RandomNext(), a);
+        differs = differs || other.RandomNext() != a;
+    }
+    QVERIFY(differs);
+}
+
+void RuntimeTest::valuesAreTwentyFourBitFractionsBelowOne()
+{
+    runtime::SeededRandom random(5);
+    float largest = 0;
+    for (int i = 0; i < 1'000'000; ++i) {
+        const float r = random.RandomNext();
+        QVERIFY(r >= 0.0f && r < 1.0f);
+        const float scaled = r * 16777216.0f;
+        QCOMPARE(scaled, std::floor(scaled));
+        largest = std::max(largest, r);
+    }
+    QVERIFY(largest > 0.999f);
+}
+
+void RuntimeTest::lineToStartsWhereTheLastOperationEnded()
+{
+    runtime::Canvas canvas;
+    const QRgb white = runtime::PaletteColour(15);
+    canvas.DrawLine(1, 2, 3, 4, white);
+    canvas.DrawLineTo(5, 6, white);
+    canvas.DrawBox(10, 11, 20, 21, white);
+    canvas.DrawLineTo(0, 0, white);
+
+    const std::vector<LineOp> expected{
+        {LineOp::Kind::Line, {1, 2}, {3, 4}, white},
+        {LineOp::Kind::LineTo, {3, 4}, {5, 6}, white},
+        {LineOp::Kind::Box, {10, 11}, {20, 21}, white},
+        {LineOp::Kind::LineTo, {20, 21}, {0, 0}, white},
+    };
+    QCOMPARE(canvas.operations(), expected);
+}
+
+void RuntimeTest::clearSurfaceForgetsEverything()
+{
+    runtime::Canvas canvas;
+    canvas.DrawLine(1, 2, 3, 4, runtime::PaletteColour(5));
+    canvas.ClearSurface();
+    QVERIFY(canvas.operations().empty());
+}
+
+void RuntimeTest::boxIsAnOutlineWithBothCorners()
+{
+    const QRgb white = runtime::PaletteColour(15);
+    const std::vector<LineOp> box{{LineOp::Kind::Box, {2, 3}, {6, 8}, white}};
+    const QImage image = runtime::rasterise(box, {10, 10});
+
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            const bool inside = x >= 2 && x <= 6 && y >= 3 && y <= 8;
+            const bool onOutline = inside && (x == 2 || x == 6 || y == 3 || y == 8);
+            QCOMPARE(image.pixel(x, y), onOutline ? white : qRgba(0, 0, 0, 0));
+        }
+    }
+}
+
+void RuntimeTest::laterLineReplacesEarlierPixels()
+{
+    const QRgb cyan = runtime::PaletteColour(11);
+    const QRgb magenta = runtime::PaletteColour(5);
+    const std::vector<LineOp> crossing{
+        {LineOp::Kind::Line, {0, 5}, {9, 5}, cyan},
+        {LineOp::Kind::Line, {4, 0}, {4, 9}, magenta},
+    };
+    const QImage image = runtime::rasterise(crossing, {10, 10});
+    QCOMPARE(image.pixel(4, 5), magenta);
+    QCOMPARE(image.pixel(3, 5), cyan);
+    QCOMPARE(image.pixel(9, 5), cyan);
+}
+
+void RuntimeTest::diagonalLineIncludesBothEnds()
+{
+    const QRgb magenta = runtime::PaletteColour(5);
+    const std::vector<LineOp> diagonal{{LineOp::Kind::Line, {5, 1}, {1, 5}, magenta}};
+    const QImage image = runtime::rasterise(diagonal, {8, 8});
+    int drawn = 0;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if (image.pixel(x, y) == magenta) {
+                QCOMPARE(x + y, 6);
+                ++drawn;
+            }
+    QCOMPARE(drawn, 5);
+}
+
+void RuntimeTest::linesOutsideTheImageAreClipped()
+{
+    const QRgb black = runtime::PaletteColour(0);
+    const std::vector<LineOp> across{{LineOp::Kind::Line, {-5, 2}, {20, 2}, black}};
+    const QImage image = runtime::rasterise(across, {4, 4});
+    for (int x = 0; x < 4; ++x)
+        QCOMPARE(image.pixel(x, 2), black);
+}
+
+QTEST_GUILESS_MAIN(RuntimeTest)
+#include "tst_runtime.moc"

@@ -1,0 +1,291 @@
+#include "drill/problem.h"
+#include "runtime/canvas.h"
+#include "runtime/palette.h"
+#include "scene/block.h"
+#include "scene/picture.h"
+#include "scene/tank.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+using runtime::LineOp;
+using runtime::PaletteColour;
+using Kind = LineOp::Kind;
+using Ops = std::vector<LineOp>;
+
+namespace {
+
+LineOp line(int x1, int y1, int x2, int y2, int colour)
+{
+    return {Kind::Line, {x1, y1}, {x2, y2}, PaletteColour(colour)};
+}
+
+LineOp lineTo(QPoint from, int x2, int y2, int colour)
+{
+    return {Kind::LineTo, from, {x2, y2}, PaletteColour(colour)};
+}
+
+// The worked example: water level 2, a block 3 wide, 2 deep, 4 high, 1.5 cm above the water.
+drill::Problem example()
+{
+    drill::Problem p;
+    p.waterLevel = 2;
+    p.blockWidth = 3;
+    p.blockDepth = 2;
+    p.blockHeight = 4;
+    p.heightAboveWater = 1.5;
+    return p;
+}
+
+struct WaterLines
+{
+    int partial = 0;
+    int whole = 0;
+};
+
+// A whole water line i px in front of the back wall starts on the tank's left wall, at x = 100 - i.
+WaterLines countWaterLines(const Ops& ops, int waterOffset)
+{
+    WaterLines lines;
+    for (const LineOp& op : ops) {
+        const int i = op.from.y() - 150 - waterOffset;
+        const bool whole = op.from.x() == 100 - i;
+        ++(whole ? lines.whole : lines.partial);
+    }
+    return lines;
+}
+
+}  // namespace
+
+class SceneTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void legendCube();
+    void tankBackHasThreeLinesPerEdge();
+    void waterSurfaceFollowsTheLevel_data();
+    void waterSurfaceFollowsTheLevel();
+    void workedExampleFrame();
+    void workedExampleShadow();
+    void workedExampleBlockOutline();
+    void workedExampleWaterOverBlock();
+    void waterOverBlockSplitsAtTheFrontFace_data();
+    void waterOverBlockSplitsAtTheFrontFace();
+    void lineCountsFollowTheBlockSize_data();
+    void lineCountsFollowTheBlockSize();
+    void pictureDrawsTheStepsInOrder();
+};
+
+void SceneTest::legendCube()
+{
+    runtime::Canvas canvas;
+    scene::DrawLegendCube(canvas);
+    const Ops expected{
+        line(32, 80, 65, 80, 5),         lineTo({65, 80}, 80, 65, 5),  line(32, 80, 47, 65, 5),
+        lineTo({47, 65}, 80, 65, 5),     lineTo({80, 65}, 80, 93, 5),  lineTo({80, 93}, 65, 108, 5),
+        lineTo({65, 108}, 32, 108, 5),   lineTo({32, 108}, 32, 80, 5), line(65, 80, 65, 108, 5),
+    };
+    QCOMPARE(canvas.operations(), expected);
+}
+
+void SceneTest::tankBackHasThreeLinesPerEdge()
+{
+    runtime::Canvas canvas;
+    scene::DrawTankBack(canvas);
+    const Ops& ops = canvas.operations();
+    QCOMPARE(ops.size(), std::size_t{12});
+    const LineOp innermostBox{Kind::Box, {102, 152}, {388, 308}, PaletteColour(15)};
+    QCOMPARE(ops[8], innermostBox);
+    QCOMPARE(ops[9], line(100, 152, 20, 232, 15));
+    QCOMPARE(ops[10], line(22, 230, 22, 390, 15));
+    QCOMPARE(ops[11], line(100, 308, 20, 388, 15));
+}
+
+void SceneTest::waterSurfaceFollowsTheLevel_data()
+{
+    QTest::addColumn<int>("waterLevel");
+    QTest::addColumn<int>("backY");
+    QTest::addColumn<int>("frontY");
+    QTest::newRow("level 1") << 1 << 164 << 244;
+    QTest::newRow("level 2") << 2 << 178 << 258;
+    QTest::newRow("level 3") << 3 << 192 << 272;
+}
+
+void SceneTest::waterSurfaceFollowsTheLevel()
+{
+    QFETCH(int, waterLevel);
+    QFETCH(int, backY);
+    QFETCH(int, frontY);
+    runtime::Canvas canvas;
+    scene::DrawWater(canvas, 14 * waterLevel);
+    const Ops& ops = canvas.operations();
+
+    QCOMPARE(ops.size(), std::size_t{4 + 4 + 19});
+    QCOMPARE(ops[0], line(100, backY, 390, backY, 11));
+    QCOMPARE(ops[1], line(390, backY, 310, frontY, 11));
+    QCOMPARE(ops[2], line(20, frontY, 100, backY, 11));
+    QCOMPARE(ops[3], line(20, frontY, 310, frontY, 11));
+    // The floor does not move with the water.
+    QCOMPARE(ops[4], line(100, 310, 390, 310, 15));
+    QCOMPARE(ops[7], lineTo({20, 390}, 100, 310, 15));
+
+    // 21 horizontal lines 4 px apart, each from the left edge to the right edge of the surface.
+    std::vector<int> rows{backY, frontY};
+    for (std::size_t n = 8; n < ops.size(); ++n) {
+        const LineOp& hatch = ops[n];
+        const int behindFront = frontY - hatch.from.y();
+        QCOMPARE(hatch, line(20 + behindFront, hatch.from.y(), 310 + behindFront, hatch.from.y(), 11));
+        rows.push_back(hatch.from.y());
+    }
+    std::sort(rows.begin(), rows.end());
+    for (std::size_t n = 1; n < rows.size(); ++n)
+        QCOMPARE(rows[n] - rows[n - 1], 4);
+}
+
+void SceneTest::workedExampleFrame()
+{
+    const auto [L, R, S, T, B] = scene::BlockFrame::of(3, 2, 4, 1.5, 28);
+    QCOMPARE(L, 130);
+    QCOMPARE(R, 229);
+    QCOMPARE(S, 30);
+    QCOMPARE(T, 146);
+    QCOMPARE(B, 258);
+}
+
+void SceneTest::workedExampleShadow()
+{
+    runtime::Canvas canvas;
+    scene::DrawBlockShadow(canvas, 3, 2);
+    const Ops& ops = canvas.operations();
+
+    const Ops outline{line(130, 320, 229, 320, 0), lineTo({229, 320}, 199, 350, 0),
+                      lineTo({199, 350}, 100, 350, 0), lineTo({100, 350}, 130, 320, 0)};
+    QVERIFY(std::equal(outline.begin(), outline.end(), ops.begin()));
+    QCOMPARE(ops.size(), std::size_t{4 + 33});
+    QCOMPARE(ops[4], line(133, 320, 103, 350, 0));
+    // The last hatching line falls on the right edge.
+    QCOMPARE(ops.back(), line(229, 320, 199, 350, 0));
+}
+
+void SceneTest::workedExampleBlockOutline()
+{
+    runtime::Canvas canvas;
+    scene::DrawBlock(canvas, 3, 2, 4, 1.5, 28);
+    const Ops& ops = canvas.operations();
+
+    // Back face (130, 146)-(229, 258), front face (100, 176)-(199, 288).
+    const Ops outline{line(130, 146, 229, 146, 5),       lineTo({229, 146}, 229, 258, 5),
+                      lineTo({229, 258}, 199, 288, 5),   lineTo({199, 288}, 100, 288, 5),
+                      lineTo({100, 288}, 100, 176, 5),   lineTo({100, 176}, 130, 146, 5)};
+    QVERIFY(std::equal(outline.begin(), outline.end(), ops.begin()));
+
+    // Columns, rows and layers, each loop drawing its two lines per iteration.
+    QCOMPARE(ops[6], line(163, 146, 133, 176, 5));
+    QCOMPARE(ops[7], line(133, 176, 133, 288, 5));
+    QCOMPARE(ops[12], line(115, 161, 214, 161, 5));
+    QCOMPARE(ops[13], line(214, 161, 214, 273, 5));
+    QCOMPARE(ops[14], line(229, 230, 199, 260, 5));
+    QCOMPARE(ops[15], line(199, 260, 100, 260, 5));
+    // The top face's right edge twice: last column line and last layer line.
+    QCOMPARE(ops[10], line(229, 146, 199, 176, 5));
+    QCOMPARE(ops[20], line(229, 146, 199, 176, 5));
+    QCOMPARE(ops[21], line(199, 176, 100, 176, 5));
+}
+
+void SceneTest::workedExampleWaterOverBlock()
+{
+    runtime::Canvas canvas;
+    scene::RedrawWaterOverBlock(canvas, 3, 2, 1.5, 28);
+    const Ops& ops = canvas.operations();
+
+    QCOMPARE(ops.size(), std::size_t{21});
+    QCOMPARE(ops[0], line(239, 178, 390, 178, 11));   // back edge, from the right face's plane
+    QCOMPARE(ops[10], line(199, 218, 350, 218, 11));  // at the front face's depth, from its right edge
+    QCOMPARE(ops[11], line(56, 222, 346, 222, 11));   // first line in front of the block: whole
+    QCOMPARE(ops[20], line(20, 258, 310, 258, 11));   // front edge
+    const WaterLines lines = countWaterLines(ops, 28);
+    QCOMPARE(lines.partial, 11);
+    QCOMPARE(lines.whole, 10);
+}
+
+void SceneTest::waterOverBlockSplitsAtTheFrontFace_data()
+{
+    QTest::addColumn<int>("blockDepth");
+    QTest::addColumn<int>("partial");
+    QTest::addColumn<int>("whole");
+    QTest::newRow("depth 1: partial up to i = 24") << 1 << 7 << 14;
+    QTest::newRow("depth 2: partial up to i = 40") << 2 << 11 << 10;
+    QTest::newRow("depth 3: partial up to i = 52") << 3 << 14 << 7;
+    QTest::newRow("depth 4: partial up to i = 68") << 4 << 18 << 3;
+}
+
+void SceneTest::waterOverBlockSplitsAtTheFrontFace()
+{
+    QFETCH(int, blockDepth);
+    QFETCH(int, partial);
+    QFETCH(int, whole);
+    runtime::Canvas canvas;
+    scene::RedrawWaterOverBlock(canvas, 5, blockDepth, 0.5, 28);
+    const WaterLines lines = countWaterLines(canvas.operations(), 28);
+    QCOMPARE(lines.partial, partial);
+    QCOMPARE(lines.whole, whole);
+}
+
+void SceneTest::lineCountsFollowTheBlockSize_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("shadowLines");
+    QTest::addColumn<int>("blockLines");
+    QTest::newRow("smallest block, no row lines") << 1 << 1 << 2 << 4 + 11 << 6 + 2 + 0 + 4;
+    QTest::newRow("worked example") << 3 << 2 << 4 << 4 + 33 << 6 + 6 + 2 + 8;
+    QTest::newRow("largest block") << 6 << 4 << 4 << 4 + 66 << 6 + 12 + 6 + 8;
+}
+
+void SceneTest::lineCountsFollowTheBlockSize()
+{
+    QFETCH(int, width);
+    QFETCH(int, depth);
+    QFETCH(int, height);
+    QFETCH(int, shadowLines);
+    QFETCH(int, blockLines);
+
+    runtime::Canvas shadow;
+    scene::DrawBlockShadow(shadow, width, depth);
+    QCOMPARE(static_cast<int>(shadow.operations().size()), shadowLines);
+
+    runtime::Canvas block;
+    scene::DrawBlock(block, width, depth, height, 0.5, 14);
+    QCOMPARE(static_cast<int>(block.operations().size()), blockLines);
+}
+
+void SceneTest::pictureDrawsTheStepsInOrder()
+{
+    runtime::Canvas canvas;
+    canvas.DrawLine(0, 0, 1, 1, PaletteColour(0));  // a previous picture is cleared
+    const drill::Problem problem = example();
+    scene::drawPicture(canvas, problem);
+
+    Ops expected;
+    const auto append = [&expected](auto step) {
+        runtime::Canvas part;
+        step(part);
+        expected.insert(expected.end(), part.operations().begin(), part.operations().end());
+    };
+    append([](runtime::Canvas& c) { scene::DrawLegendCube(c); });
+    append([](runtime::Canvas& c) { scene::DrawTankBack(c); });
+    append([](runtime::Canvas& c) { scene::DrawWater(c, 28); });
+    append([](runtime::Canvas& c) { scene::DrawBlockShadow(c, 3, 2); });
+    append([](runtime::Canvas& c) { scene::DrawBlock(c, 3, 2, 4, 1.5, 28); });
+    append([](runtime::Canvas& c) { scene::RedrawWaterOverBlock(c, 3, 2, 1.5, 28); });
+    append([](runtime::Canvas& c) { scene::DrawTankFront(c); });
+
+    QCOMPARE(canvas.operations().size(), std::size_t{9 + 12 + 27 + 37 + 22 + 21 + 12});
+    QCOMPARE(canvas.operations(), expected);
+}
+
+QTEST_GUILESS_MAIN(SceneTest)
+#include "tst_scene.moc"

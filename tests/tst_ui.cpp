@@ -1,0 +1,570 @@
+#include "fixed_clock.h"
+#include "runtime/numbers.h"
+#include "scripted_random.h"
+#include "ui/form1.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A window with its own random source and a clock fixed at 10:20:37.
+template <typename Random>
+struct Window
+{
+    Random random;
+    FixedClock clock{u"10:20:37"_s};
+    ui::Form1 form{random, clock};
+
+    template <typename Control = QWidget>
+    Control* find(const QString& name) const
+    {
+        auto* control = form.findChild<Control*>(name);
+        if (!control)
+            qFatal("no control %s", qPrintable(name));
+        return control;
+    }
+
+    QLineEdit* box(const QString& name) const { return find<QLineEdit>(name); }
+    QString text(const QString& name) const { return box(name)->text(); }
+    QString caption(const QString& name) const { return find<QLabel>(name)->text(); }
+
+    void click(const QString& name) const { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+    void press(int index) const { click(u"Command2_"_s + QString::number(index)); }
+
+    // Keys in a number as the keypad shows it: the digits and the point of " 2.5".
+    void keyIn(double answer) const
+    {
+        for (const QChar c : runtime::NumberText(answer)) {
+            if (c.isDigit())
+                press(c.digitValue());
+            else if (c == u'.')
+                press(11);
+        }
+    }
+
+    void submit() const { click(u"Command3"_s); }
+    void next() const { click(u"Command5"_s); }
+};
+
+using ScriptedWindow = Window<ScriptedRandom>;
+using RealWindow = Window<CountingRandom>;
+
+// Problems as the program would draw them: a block 3 x 2 cm across sunk 1.5 cm expects 9.
+const std::vector<float> expectsNine = scriptFor(1, 3, 2, 2, 0.5, 1);
+const std::vector<float> expectsOneAndAHalf = scriptFor(1, 1, 1, 2, 0.5, 4);
+
+const QString right = u"○"_s;
+const QString wrong = u"×"_s;
+
+}  // namespace
+
+class UiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowHasFixedSizeAndTitle();
+    void controlGeometry_data();
+    void controlGeometry();
+    void captionsAfterLoad_data();
+    void captionsAfterLoad();
+    void scoreRowIsNumberedAndEmpty();
+    void fonts_data();
+    void fonts();
+    void answerBoxesAreEditableAndScoreBoxesAreNot();
+    void legendSentenceIsShownWhole();
+    void focusCyclesFromTheKeypad();
+
+    void loadSeedsFromTheSecondsAndDrawsNothing();
+    void firstProblemComesOnceOnly();
+    void sameSecondsGiveTheSameTenProblems();
+
+    void prompts_data();
+    void prompts();
+    void nextProblemReplacesEveryPromptText();
+
+    void keypad_data();
+    void keypad();
+    void keypadNeverTouchesTheAnswerMarksOrQuestion();
+
+    void marking_data();
+    void marking();
+    void fullWidthTypingThroughAnInputMethodIsRead();
+    void emptySubmitMarksCrossAndNextStaysPut();
+    void lastSubmitDecides();
+    void tenQuestionsThenTheProgramEnds();
+    void quitEndsInTheMiddleOfAQuestion();
+};
+
+void UiTest::windowHasFixedSizeAndTitle()
+{
+    RealWindow window;
+    QCOMPARE(window.form.windowTitle(), u"Form1"_s);
+    QCOMPARE(window.form.size(), QSize(792, 573));
+    QCOMPARE(window.form.minimumSize(), window.form.maximumSize());
+
+    window.form.show();
+    const QRect keypadZero = window.find(u"Command2_0"_s)->geometry();
+    window.form.resize(1000, 800);
+    QCOMPARE(window.form.size(), QSize(792, 573));
+    QCOMPARE(window.find(u"Command2_0"_s)->geometry(), keypadZero);
+}
+
+void UiTest::controlGeometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("Label1") << u"Label1"_s << QRect(8, 0, 185, 41);
+    QTest::newRow("Label3") << u"Label3"_s << QRect(440, 112, 257, 25);
+    QTest::newRow("Label4") << u"Label4"_s << QRect(440, 152, 273, 25);
+    QTest::newRow("Label5") << u"Label5"_s << QRect(472, 192, 65, 25);
+    QTest::newRow("Text3") << u"Text3"_s << QRect(544, 192, 89, 31);
+    QTest::newRow("Label6") << u"Label6"_s << QRect(640, 192, 105, 25);
+    QTest::newRow("Text7") << u"Text7"_s << QRect(552, 288, 145, 33);
+    QTest::newRow("Command3") << u"Command3"_s << QRect(552, 448, 145, 33);
+    QTest::newRow("Command5") << u"Command5"_s << QRect(704, 448, 57, 33);
+    QTest::newRow("Command1") << u"Command1"_s << QRect(704, 8, 73, 33);
+
+    const int keypadRows[4][3] = {{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {0, 11, 10}};
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const int index = keypadRows[row][column];
+            const QString name = u"Command2_"_s + QString::number(index);
+            QTest::addRow("keypad %d", index) << name << QRect(552 + 48 * column, 320 + 32 * row, 49, 33);
+        }
+
+    // Placed by the load step: 32 px apart, overlapping by 9 px across and 6 px down.
+    for (int i = 1; i <= 10; ++i) {
+        QTest::addRow("question number %d", i) << u"Text1_"_s + QString::number(i) << QRect(50 + 32 * i, 450, 41, 33);
+        QTest::addRow("mark %d", i) << u"Text2_"_s + QString::number(i) << QRect(50 + 32 * i, 477, 41, 33);
+    }
+}
+
+void UiTest::controlGeometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    RealWindow window;
+    QCOMPARE(window.find(name)->geometry(), geometry);
+}
+
+void UiTest::captionsAfterLoad_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("title") << u"Label1"_s << u"浮力の練習"_s;
+    QTest::newRow("legend gives the density per cubic cm") << u"Label2"_s << u"を一辺が１cmの立方体とし、水の密度を1g/立方cmとします"_s;
+    QTest::newRow("status line empty before the first problem") << u"Label3"_s << QString();
+    QTest::newRow("question empty") << u"Label4"_s << QString();
+    QTest::newRow("answer caption empty") << u"Label5"_s << QString();
+    QTest::newRow("unit empty") << u"Label6"_s << QString();
+    QTest::newRow("submit") << u"Command3"_s << u"入　　力"_s;
+    QTest::newRow("next") << u"Command5"_s << u"次"_s;
+    QTest::newRow("quit") << u"Command1"_s << u"終　了"_s;
+    for (int digit = 0; digit <= 9; ++digit)
+        QTest::addRow("full-width digit %d", digit) << u"Command2_"_s + QString::number(digit) << QString(QChar(0xFF10 + digit));
+    QTest::newRow("clear") << u"Command2_10"_s << u"クリア"_s;
+    QTest::newRow("point") << u"Command2_11"_s << u"・"_s;
+}
+
+void UiTest::captionsAfterLoad()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    RealWindow window;
+    QWidget* control = window.find(name);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        QCOMPARE(label->text(), caption);
+    else
+        QCOMPARE(qobject_cast<QPushButton*>(control)->text(), caption);
+}
+
+void UiTest::scoreRowIsNumberedAndEmpty()
+{
+    RealWindow window;
+    for (int i = 1; i <= 10; ++i) {
+        QCOMPARE(window.text(u"Text1_"_s + QString::number(i)), QString::number(i));
+        QVERIFY(window.text(u"Text2_"_s + QString::number(i)).isEmpty());
+    }
+    QVERIFY(window.text(u"Text3"_s).isEmpty());
+    QVERIFY(window.text(u"Text7"_s).isEmpty());
+}
+
+void UiTest::fonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("fixedPitch");
+
+    QTest::newRow("title") << u"Label1"_s << 24.0 << false;
+    QTest::newRow("legend") << u"Label2"_s << 14.25 << false;
+    QTest::newRow("question") << u"Label4"_s << 14.25 << false;
+    QTest::newRow("answer box") << u"Text3"_s << 14.25 << false;
+    QTest::newRow("entry") << u"Text7"_s << 14.25 << false;
+    QTest::newRow("digit key") << u"Command2_5"_s << 14.25 << false;
+    QTest::newRow("clear key is smaller") << u"Command2_10"_s << 9.75 << false;
+    QTest::newRow("quit is smaller") << u"Command1"_s << 12.0 << false;
+    QTest::newRow("submit") << u"Command3"_s << 14.25 << false;
+    QTest::newRow("question number") << u"Text1_4"_s << 15.75 << false;
+    QTest::newRow("mark boxes are fixed-pitch") << u"Text2_4"_s << 15.75 << true;
+}
+
+void UiTest::fonts()
+{
+    QFETCH(QString, name);
+    QFETCH(double, points);
+    QFETCH(bool, fixedPitch);
+    RealWindow window;
+    const QFont font = window.find(name)->font();
+
+    QVERIFY(font.bold());
+    QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(font.families().first(), fixedPitch ? u"ＭＳ ゴシック"_s : u"ＭＳ Ｐゴシック"_s);
+    // The face that is really used, on a machine without the first family: a
+    // fixed-pitch face gives a narrow and a wide letter the same advance.
+    const QFontMetrics metrics(font);
+    QCOMPARE(metrics.horizontalAdvance(u'i') == metrics.horizontalAdvance(u'W'), fixedPitch);
+}
+
+void UiTest::answerBoxesAreEditableAndScoreBoxesAreNot()
+{
+    RealWindow window;
+    for (const QString& name : {u"Text3"_s, u"Text7"_s}) {
+        QLineEdit* box = window.box(name);
+        QVERIFY(box->isEnabled());
+        QVERIFY(!box->isReadOnly());
+        QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    }
+    for (int i = 1; i <= 10; ++i) {
+        for (const QString& array : {u"Text1_"_s, u"Text2_"_s}) {
+            QLineEdit* box = window.box(array + QString::number(i));
+            QVERIFY(!box->isEnabled());
+            QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        }
+    }
+}
+
+void UiTest::legendSentenceIsShownWhole()
+{
+    RealWindow window;
+    auto* legend = window.find<QLabel>(u"Label2"_s);
+    QCOMPARE(legend->pos(), QPoint(96, 72));
+    QCOMPARE(legend->width(), 273);
+    QVERIFY(legend->wordWrap());
+    QVERIFY2(legend->heightForWidth(273) <= legend->height(),
+             qPrintable(QString::number(legend->heightForWidth(273))));
+    QVERIFY(legend->height() >= 41 && legend->height() <= 59);
+}
+
+void UiTest::focusCyclesFromTheKeypad()
+{
+    RealWindow window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int step = 0; step < 17; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QStringList expected;
+    for (int index = 0; index <= 11; ++index)
+        expected << u"Command2_"_s + QString::number(index);
+    expected << u"Command3"_s << u"Text7"_s << u"Command5"_s << u"Command1"_s << u"Text3"_s << u"Command2_0"_s;
+    QCOMPARE(visited, expected);
+}
+
+void UiTest::loadSeedsFromTheSecondsAndDrawsNothing()
+{
+    ScriptedWindow window;
+    QCOMPARE(window.random.seeds, std::vector<double>{37.0});
+    QCOMPARE(window.random.draws, std::size_t{0});
+    QCOMPARE(window.form.currentQuestionNumber(), qint16{1});
+    QVERIFY(window.form.surface().operations().empty());
+}
+
+void UiTest::firstProblemComesOnceOnly()
+{
+    RealWindow window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    const std::size_t draws = window.random.draws;
+    QVERIFY(draws >= 6);
+    QVERIFY(!window.caption(u"Label3"_s).isEmpty());
+    const auto operations = window.form.surface().operations();
+
+    // Coming back to the window, or restoring it, keeps the problem in hand.
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(&window.form, &activation);
+    window.form.hide();
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+
+    QCOMPARE(window.random.draws, draws);
+    QCOMPARE(window.form.surface().operations(), operations);
+}
+
+namespace {
+
+std::vector<std::tuple<int, int, int, int, double, int>> tenProblems(const QString& time)
+{
+    CountingRandom random;
+    FixedClock clock(time);
+    ui::Form1 form(random, clock);
+    form.show();
+    std::vector<std::tuple<int, int, int, int, double, int>> problems;
+    for (int n = 1; n <= 10; ++n) {
+        const drill::Problem& p = form.currentProblem();
+        problems.emplace_back(p.waterLevel, p.blockWidth, p.blockDepth, p.blockHeight, p.heightAboveWater,
+                              p.questionKind);
+        form.Command3_Click();
+        form.Command5_Click();
+    }
+    return problems;
+}
+
+}  // namespace
+
+void UiTest::sameSecondsGiveTheSameTenProblems()
+{
+    const auto first = tenProblems(u"08:00:05"_s);
+    QCOMPARE(tenProblems(u"17:45:05"_s), first);
+    QVERIFY(tenProblems(u"08:00:06"_s) != first);
+}
+
+void UiTest::prompts_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("unit");
+
+    QTest::newRow("buoyant force") << 1 << u"物体にはたらく浮力は？"_s << u"浮力は"_s << u"ｇ重"_s;
+    QTest::newRow("pressure") << 2 << u"物体が受ける水からの圧力は？"_s << u"圧力は"_s << u"ｇ重/平方cm"_s;
+    QTest::newRow("force from the water") << 3 << u"物体は水から受ける力は？"_s << u"力は"_s << u"ｇ重"_s;
+    QTest::newRow("volume under water") << 4 << u"水中にある物体の体積は？"_s << u"体積は"_s << u"立方cm"_s;
+}
+
+void UiTest::prompts()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, question);
+    QFETCH(QString, caption);
+    QFETCH(QString, unit);
+    ScriptedWindow window;
+    window.random.append(scriptFor(2, 3, 2, 3, 0.5, kind));
+    window.form.show();
+
+    QCOMPARE(window.caption(u"Label3"_s), u"物体は 2.5ｃｍ沈んでいます"_s);
+    QCOMPARE(window.caption(u"Label4"_s), question);
+    QCOMPARE(window.caption(u"Label5"_s), caption);
+    QCOMPARE(window.caption(u"Label6"_s), unit);
+}
+
+void UiTest::nextProblemReplacesEveryPromptText()
+{
+    ScriptedWindow window;
+    window.random.append(scriptFor(1, 1, 1, 4, 1.5, 2));
+    window.random.append(scriptFor(1, 1, 1, 2, 0.5, 4));
+    window.form.show();
+    window.press(1);
+    window.submit();
+    window.next();
+
+    QCOMPARE(window.form.currentQuestionNumber(), qint16{2});
+    QCOMPARE(window.caption(u"Label3"_s), u"物体は 1.5ｃｍ沈んでいます"_s);
+    QCOMPARE(window.caption(u"Label4"_s), u"水中にある物体の体積は？"_s);
+    QCOMPARE(window.caption(u"Label5"_s), u"体積は"_s);
+    QCOMPARE(window.caption(u"Label6"_s), u"立方cm"_s);
+}
+
+void UiTest::keypad_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("presses");
+    QTest::addColumn<QString>("entry");
+
+    QTest::newRow("digits after blanks") << QString() << QList<int>{1, 2} << u" 1 2"_s;
+    QTest::newRow("point between digits") << QString() << QList<int>{1, 11, 5} << u" 1. 5"_s;
+    QTest::newRow("point first") << QString() << QList<int>{11, 5} << u". 5"_s;
+    QTest::newRow("leading zeros stay") << QString() << QList<int>{0, 0, 7} << u" 0 0 7"_s;
+    QTest::newRow("second point goes in") << QString() << QList<int>{1, 11, 11, 5} << u" 1.. 5"_s;
+    QTest::newRow("clear empties") << QString() << QList<int>{2, 4, 10} << QString();
+    QTest::newRow("clear on empty stays empty") << QString() << QList<int>{10} << QString();
+    QTest::newRow("keys append to typed text") << u"4"_s << QList<int>{2} << u"4 2"_s;
+    QTest::newRow("joined as text, never summed") << u"abc"_s << QList<int>{9, 11} << u"abc 9."_s;
+}
+
+void UiTest::keypad()
+{
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, presses);
+    QFETCH(QString, entry);
+    RealWindow window;
+    window.form.show();
+    QTest::keyClicks(window.box(u"Text7"_s), typed);
+    for (const int index : presses)
+        window.press(index);
+    QCOMPARE(window.text(u"Text7"_s), entry);
+}
+
+void UiTest::keypadNeverTouchesTheAnswerMarksOrQuestion()
+{
+    RealWindow window;
+    window.form.show();
+    window.press(3);
+    window.submit();
+    const QString answer = window.text(u"Text3"_s);
+    const QString mark = window.text(u"Text2_1"_s);
+
+    for (int index = 0; index <= 11; ++index)
+        window.press(index);
+
+    QCOMPARE(window.text(u"Text3"_s), answer);
+    QCOMPARE(window.text(u"Text2_1"_s), mark);
+    QVERIFY(window.text(u"Text2_2"_s).isEmpty());
+    QCOMPARE(window.form.currentQuestionNumber(), qint16{1});
+}
+
+void UiTest::marking_data()
+{
+    QTest::addColumn<std::vector<float>>("problem");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("mark");
+
+    QTest::newRow("blank nine") << expectsNine << u" 9"_s << right;
+    QTest::newRow("leading zero") << expectsNine << u" 0 9"_s << right;
+    QTest::newRow("zero decimal") << expectsNine << u" 9. 0"_s << right;
+    QTest::newRow("full-width nine") << expectsNine << u"９"_s << right;
+    QTest::newRow("wrong number") << expectsNine << u" 8"_s << wrong;
+    QTest::newRow("no number reads as zero") << expectsNine << u"abc"_s << wrong;
+    QTest::newRow("beyond a double") << expectsNine << u"9"_s + QString(400, u'9') << wrong;
+    QTest::newRow("a megabyte of nines") << expectsNine << QString(1 << 20, u'9') << wrong;
+    QTest::newRow("a half") << expectsOneAndAHalf << u" 1. 5"_s << right;
+    QTest::newRow("a half missed") << expectsOneAndAHalf << u" 1 5"_s << wrong;
+}
+
+void UiTest::marking()
+{
+    QFETCH(std::vector<float>, problem);
+    QFETCH(QString, entry);
+    QFETCH(QString, mark);
+    ScriptedWindow window;
+    window.random.append(problem);
+    window.form.show();
+
+    window.box(u"Text7"_s)->setText(entry);
+    window.submit();
+
+    QCOMPARE(window.text(u"Text2_1"_s), mark);
+    QCOMPARE(window.text(u"Text3"_s), entry);
+    QCOMPARE(window.text(u"Text7"_s), entry);
+}
+
+void UiTest::fullWidthTypingThroughAnInputMethodIsRead()
+{
+    ScriptedWindow window;
+    window.random.append(expectsNine);
+    window.form.show();
+    QLineEdit* entry = window.box(u"Text7"_s);
+    entry->setFocus();
+
+    // What an input method sends when the learner confirms "９．０".
+    QInputMethodEvent commit;
+    commit.setCommitString(u"９．０"_s);
+    QApplication::sendEvent(entry, &commit);
+    QCOMPARE(entry->text(), u"９．０"_s);
+
+    window.submit();
+    QCOMPARE(window.text(u"Text2_1"_s), right);
+}
+
+void UiTest::emptySubmitMarksCrossAndNextStaysPut()
+{
+    RealWindow window;
+    window.form.show();
+    const std::size_t draws = window.random.draws;
+
+    window.next();
+    QCOMPARE(window.form.currentQuestionNumber(), qint16{1});
+
+    window.submit();
+    QCOMPARE(window.text(u"Text2_1"_s), wrong);
+    QVERIFY(window.text(u"Text3"_s).isEmpty());
+
+    window.next();
+    QCOMPARE(window.form.currentQuestionNumber(), qint16{1});
+    QCOMPARE(window.random.draws, draws);
+}
+
+void UiTest::lastSubmitDecides()
+{
+    RealWindow window;
+    window.form.show();
+    const double expected = window.form.currentProblem().expectedAnswer;
+
+    window.keyIn(expected + 1);
+    window.submit();
+    QCOMPARE(window.text(u"Text2_1"_s), wrong);
+
+    window.press(10);
+    window.keyIn(expected);
+    window.submit();
+    QCOMPARE(window.text(u"Text2_1"_s), right);
+    QCOMPARE(window.form.currentQuestionNumber(), qint16{1});
+
+    window.press(0);
+    window.submit();
+    QCOMPARE(window.text(u"Text2_1"_s), wrong);
+}
+
+void UiTest::tenQuestionsThenTheProgramEnds()
+{
+    RealWindow window;
+    window.form.show();
+
+    for (int n = 1; n <= 10; ++n) {
+        QCOMPARE(window.form.currentQuestionNumber(), static_cast<qint16>(n));
+        QVERIFY(window.text(u"Text7"_s).isEmpty());
+        const bool answerRight = n % 3 != 0;
+        window.keyIn(window.form.currentProblem().expectedAnswer + (answerRight ? 0 : 0.5));
+        window.submit();
+        QCOMPARE(window.text(u"Text2_"_s + QString::number(n)), answerRight ? right : wrong);
+
+        const std::size_t draws = window.random.draws;
+        window.next();
+        if (n < 10)
+            QVERIFY(window.random.draws > draws);
+        else
+            QCOMPARE(window.random.draws, draws);  // no eleventh problem
+    }
+
+    QVERIFY(!window.form.isVisible());
+    QVERIFY(window.text(u"Text3"_s).isEmpty());
+    QVERIFY(window.text(u"Text7"_s).isEmpty());
+    for (int n = 1; n <= 10; ++n)
+        QCOMPARE(window.text(u"Text2_"_s + QString::number(n)), n % 3 != 0 ? right : wrong);
+}
+
+void UiTest::quitEndsInTheMiddleOfAQuestion()
+{
+    RealWindow window;
+    window.form.show();
+    window.press(4);
+    window.click(u"Command1"_s);
+    QVERIFY(!window.form.isVisible());
+}
+
+QTEST_MAIN(UiTest)
+#include "tst_ui.moc"
