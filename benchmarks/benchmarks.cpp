@@ -1,0 +1,69 @@
+// The work behind one press of "次" (a new problem, its line list and its
+// raster) and behind one press of "入　　力" on a huge pasted entry.
+
+#include "drill/problem.h"
+#include "runtime/canvas.h"
+#include "runtime/numbers.h"
+#include "runtime/random.h"
+#include "runtime/raster.h"
+#include "scene/picture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+namespace {
+
+void makeProblem(benchmark::State& state)
+{
+    runtime::SeededRandom random(37);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(drill::makeProblem(random));
+}
+BENCHMARK(makeProblem);
+
+void drawPicture(benchmark::State& state)
+{
+    runtime::SeededRandom random(37);
+    const drill::Problem problem = drill::makeProblem(random);
+    runtime::Canvas canvas;
+    for (auto _ : state) {
+        scene::drawPicture(canvas, problem);
+        benchmark::DoNotOptimize(canvas.operations().data());
+    }
+}
+BENCHMARK(drawPicture);
+
+void rasterisePicture(benchmark::State& state)
+{
+    runtime::SeededRandom random(37);
+    runtime::Canvas canvas;
+    scene::drawPicture(canvas, drill::makeProblem(random));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(runtime::rasterise(canvas.operations(), {792, 573}));
+}
+BENCHMARK(rasterisePicture)->Unit(benchmark::kMicrosecond);
+
+// An entry of n characters as the keypad would build it: " 0 0 ... 0 7".
+void readKeyedEntry(benchmark::State& state)
+{
+    QString entry;
+    for (int64_t i = 0; i + 2 < state.range(0); i += 2)
+        entry += QStringLiteral(" 0");
+    entry += QStringLiteral(" 7");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(runtime::NumberValue(entry));
+    state.SetBytesProcessed(state.iterations() * entry.size() * 2);
+}
+BENCHMARK(readKeyedEntry)->RangeMultiplier(32)->Range(32, 1 << 20)->Unit(benchmark::kMicrosecond);
+
+// A pasted megabyte of digits: larger than any double.
+void readPastedDigits(benchmark::State& state)
+{
+    const QString pasted(1 << 20, u'9');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(runtime::NumberValue(pasted));
+}
+BENCHMARK(readPastedDigits)->Unit(benchmark::kMillisecond);
+
+}  // namespace
