@@ -25,6 +25,17 @@ const QRgb magenta = PaletteColour(5);
 const QRgb lightCyan = PaletteColour(11);
 const QRgb white = PaletteColour(15);
 
+// The window without its controls, painted by its own paint code at the screen's device pixel ratio.
+QImage paintedAtScreenRatio(QWidget& window)
+{
+    const qreal ratio = window.devicePixelRatioF();
+    QImage image(QSize(std::ceil(792 * ratio), std::ceil(573 * ratio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::red);
+    window.render(&image, {}, {}, QWidget::DrawWindowBackground);
+    return image;
+}
+
 struct Window
 {
     ScriptedRandom random;
@@ -39,16 +50,7 @@ struct Window
 
     QRgb background() const { return form.palette().color(QPalette::Window).rgb(); }
 
-    // The window without its controls, painted by its own paint code at the screen's device pixel ratio.
-    QImage painted()
-    {
-        const qreal ratio = form.devicePixelRatioF();
-        QImage image(QSize(std::ceil(792 * ratio), std::ceil(573 * ratio)), QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::red);
-        form.render(&image, {}, {}, QWidget::DrawWindowBackground);
-        return image;
-    }
+    QImage painted() { return paintedAtScreenRatio(form); }
 
     // One sample per window pixel: the device pixel whose centre lies in it.
     QImage picture()
@@ -205,10 +207,7 @@ void PictureTest::onlyThePaletteColoursOnTheBackground()
 
     for (int problem = 0; problem < 12; ++problem) {
         form.NewProblem();
-        const qreal ratio = form.devicePixelRatioF();
-        QImage image(QSize(std::ceil(792 * ratio), std::ceil(573 * ratio)), QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        form.render(&image, {}, {}, QWidget::DrawWindowBackground);
+        const QImage image = paintedAtScreenRatio(form);
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 if (!allowed.contains(image.pixel(x, y)))

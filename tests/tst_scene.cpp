@@ -146,12 +146,12 @@ void SceneTest::waterSurfaceFollowsTheLevel()
 
 void SceneTest::workedExampleFrame()
 {
-    const auto [L, R, S, T, B] = scene::BlockFrame::of(3, 2, 4, 1.5, 28);
+    const auto [L, R, S] = scene::Footprint::of(3, 2);
     QCOMPARE(L, 130);
     QCOMPARE(R, 229);
     QCOMPARE(S, 30);
-    QCOMPARE(T, 146);
-    QCOMPARE(B, 258);
+    QCOMPARE(scene::blockTop(1.5, 28), 146);
+    // B = 258 is the right face's back edge in workedExampleBlockOutline.
 }
 
 void SceneTest::workedExampleShadow()

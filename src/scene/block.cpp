@@ -10,9 +10,6 @@ namespace scene {
 using runtime::PaletteColour;
 
 namespace {
-constexpr int black = 0;
-constexpr int magenta = 5;
-constexpr int lightCyan = 11;
 constexpr int shadowY = 320;  // the floor 10 px in front of the back wall
 
 // heightAboveWater is a multiple of 0.5 cm, so this is a whole multiple of 14 px.
@@ -22,18 +19,21 @@ int pixelsUp(double centimetres)
 }
 }  // namespace
 
-BlockFrame BlockFrame::of(int blockWidth, int blockDepth, int blockHeight, double heightAboveWater,
-                          int waterOffset)
+Footprint Footprint::of(int blockWidth, int blockDepth)
 {
-    const int left = 130;
-    const int top = 160 + waterOffset - pixelsUp(heightAboveWater);
-    return {left, left + 33 * blockWidth, 15 * blockDepth, top, top + 28 * blockHeight};
+    constexpr int left = 130;
+    return {left, left + 33 * blockWidth, 15 * blockDepth};
+}
+
+int blockTop(double heightAboveWater, int waterOffset)
+{
+    return 160 + waterOffset - pixelsUp(heightAboveWater);
 }
 
 void DrawBlockShadow(runtime::Canvas& canvas, int blockWidth, int blockDepth)
 {
-    const auto colour = PaletteColour(black);
-    const BlockFrame f = BlockFrame::of(blockWidth, blockDepth, 0, 0.0, 0);
+    const auto colour = PaletteColour(runtime::Black);
+    const Footprint f = Footprint::of(blockWidth, blockDepth);
     canvas.DrawLine(f.left, shadowY, f.right, shadowY, colour);
     canvas.DrawLineTo(f.right - f.slant, shadowY + f.slant, colour);
     canvas.DrawLineTo(f.left - f.slant, shadowY + f.slant, colour);
@@ -45,9 +45,10 @@ void DrawBlockShadow(runtime::Canvas& canvas, int blockWidth, int blockDepth)
 void DrawBlock(runtime::Canvas& canvas, int blockWidth, int blockDepth, int blockHeight,
                double heightAboveWater, int waterOffset)
 {
-    const auto colour = PaletteColour(magenta);
-    const auto [L, R, S, T, B] =
-        BlockFrame::of(blockWidth, blockDepth, blockHeight, heightAboveWater, waterOffset);
+    const auto colour = PaletteColour(runtime::Magenta);
+    const auto [L, R, S] = Footprint::of(blockWidth, blockDepth);
+    const int T = blockTop(heightAboveWater, waterOffset);
+    const int B = T + 28 * blockHeight;
 
     canvas.DrawLine(L, T, R, T, colour);
     canvas.DrawLineTo(R, B, colour);
@@ -76,9 +77,10 @@ void DrawBlock(runtime::Canvas& canvas, int blockWidth, int blockDepth, int bloc
 void RedrawWaterOverBlock(runtime::Canvas& canvas, int blockWidth, int blockDepth,
                           double heightAboveWater, int waterOffset)
 {
-    const auto colour = PaletteColour(lightCyan);
-    const BlockFrame f = BlockFrame::of(blockWidth, blockDepth, 0, heightAboveWater, waterOffset);
-    const int frontFaceWaterY = f.top + f.slant + pixelsUp(heightAboveWater);
+    const auto colour = PaletteColour(runtime::LightCyan);
+    const Footprint f = Footprint::of(blockWidth, blockDepth);
+    // Where the surface meets the block's front face: S px below where it meets the back face.
+    const int frontFaceWaterY = blockTop(heightAboveWater, waterOffset) + f.slant + pixelsUp(heightAboveWater);
 
     // i is how far the line lies in front of the tank's back wall.
     for (int i = 0; i <= 80; i += 4) {

@@ -9,19 +9,22 @@ class Canvas;
 // 15 px along the depth axis.
 namespace scene {
 
-// The block's back face is (left, top)-(right, bottom); its front face lies
-// slant pixels left of and below it.
-struct BlockFrame
+// Where the block stands across and in depth: its back face spans x = left..right
+// and its front face lies slant pixels left of and below it. The back face is
+// 10 px in front of the tank's back wall, its left face 40 px right of the
+// tank's left wall.
+struct Footprint
 {
-    int left;    // L: 40 px right of the tank's left wall
-    int right;   // R = L + 33 x width
-    int slant;   // S = 15 x depth
-    int top;     // T: heightAboveWater above the water surface
-    int bottom;  // B = T + 28 x height
+    int left;   // L
+    int right;  // R = L + 33 x blockWidth
+    int slant;  // S = 15 x blockDepth
 
-    static BlockFrame of(int blockWidth, int blockDepth, int blockHeight, double heightAboveWater,
-                         int waterOffset);
+    static Footprint of(int blockWidth, int blockDepth);
 };
+
+// T, the y of the block's back top edge: heightAboveWater above the water
+// surface where it meets the back face, 160 + waterOffset.
+int blockTop(double heightAboveWater, int waterOffset);
 
 // The footprint on the floor 10 px in front of the back wall, hatched along the depth axis.
 void DrawBlockShadow(runtime::Canvas& canvas, int blockWidth, int blockDepth);

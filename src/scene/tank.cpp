@@ -7,15 +7,9 @@ namespace scene {
 
 using runtime::PaletteColour;
 
-namespace {
-constexpr int magenta = 5;
-constexpr int lightCyan = 11;
-constexpr int brightWhite = 15;
-}  // namespace
-
 void DrawLegendCube(runtime::Canvas& canvas)
 {
-    const auto colour = PaletteColour(magenta);
+    const auto colour = PaletteColour(runtime::Magenta);
     canvas.DrawLine(32, 80, 65, 80, colour);
     canvas.DrawLineTo(80, 65, colour);
     canvas.DrawLine(32, 80, 47, 65, colour);
@@ -29,7 +23,7 @@ void DrawLegendCube(runtime::Canvas& canvas)
 
 void DrawTankBack(runtime::Canvas& canvas)
 {
-    const auto colour = PaletteColour(brightWhite);
+    const auto colour = PaletteColour(runtime::BrightWhite);
     // Each pass moves the lines one pixel into the face they bound.
     for (int k = 0; k <= 2; ++k) {
         canvas.DrawBox(100 + k, 150 + k, 390 - k, 310 - k, colour);
@@ -41,7 +35,7 @@ void DrawTankBack(runtime::Canvas& canvas)
 
 void DrawWater(runtime::Canvas& canvas, int waterOffset)
 {
-    const auto water = PaletteColour(lightCyan);
+    const auto water = PaletteColour(runtime::LightCyan);
     const int back = 150 + waterOffset;
     const int front = 230 + waterOffset;
     canvas.DrawLine(100, back, 390, back, water);
@@ -49,7 +43,7 @@ void DrawWater(runtime::Canvas& canvas, int waterOffset)
     canvas.DrawLine(20, front, 100, back, water);
     canvas.DrawLine(20, front, 310, front, water);
 
-    const auto tank = PaletteColour(brightWhite);
+    const auto tank = PaletteColour(runtime::BrightWhite);
     canvas.DrawLine(100, 310, 390, 310, tank);
     canvas.DrawLineTo(310, 390, tank);
     canvas.DrawLineTo(20, 390, tank);
@@ -62,7 +56,7 @@ void DrawWater(runtime::Canvas& canvas, int waterOffset)
 
 void DrawTankFront(runtime::Canvas& canvas)
 {
-    const auto colour = PaletteColour(brightWhite);
+    const auto colour = PaletteColour(runtime::BrightWhite);
     for (int k = 0; k <= 2; ++k) {
         canvas.DrawBox(20 + k, 230 + k, 310 - k, 390 - k, colour);
         canvas.DrawLine(390, 150 + k, 310, 230 + k, colour);
