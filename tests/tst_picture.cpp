@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QPalette>
+#include "water_levels.h"
+
 #include <QTest>
 
 #include <cmath>
@@ -99,12 +101,7 @@ void PictureTest::initTestCase()
 
 void PictureTest::surfaceFollowsTheWaterLevel_data()
 {
-    QTest::addColumn<int>("waterLevel");
-    QTest::addColumn<int>("backY");
-    QTest::addColumn<int>("frontY");
-    QTest::newRow("level 1") << 1 << 164 << 244;
-    QTest::newRow("level 2") << 2 << 178 << 258;
-    QTest::newRow("level 3") << 3 << 192 << 272;
+    addWaterLevelRows();
 }
 
 void PictureTest::surfaceFollowsTheWaterLevel()

@@ -5,6 +5,8 @@
 #include "scene/picture.h"
 #include "scene/tank.h"
 
+#include "water_levels.h"
+
 #include <QTest>
 
 #include <algorithm>
@@ -105,12 +107,7 @@ void SceneTest::tankBackHasThreeLinesPerEdge()
 
 void SceneTest::waterSurfaceFollowsTheLevel_data()
 {
-    QTest::addColumn<int>("waterLevel");
-    QTest::addColumn<int>("backY");
-    QTest::addColumn<int>("frontY");
-    QTest::newRow("level 1") << 1 << 164 << 244;
-    QTest::newRow("level 2") << 2 << 178 << 258;
-    QTest::newRow("level 3") << 3 << 192 << 272;
+    addWaterLevelRows();
 }
 
 void SceneTest::waterSurfaceFollowsTheLevel()
