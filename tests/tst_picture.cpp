@@ -175,7 +175,7 @@ void PictureTest::nearerLineLiesOnTopWhereWaterCrossesTheBlock()
     QCOMPARE(picture.pixel(133, 198), magenta);
     // ...while a water line in front of the block (y = 222) lies over it.
     QCOMPARE(picture.pixel(133, 222), lightCyan);
-    // The right face's back edge (x = 229) lies behind the water line at the back edge of the surface.
+    // The right face's back edge (x = 229) stands in front of the surface's back edge and stays on top.
     QCOMPARE(picture.pixel(229, 178), magenta);
     QCOMPARE(picture.pixel(214, 206), lightCyan);  // a row line of the right face, behind a water line
 }

@@ -7,8 +7,7 @@ namespace runtime {
 // The entries the picture uses.
 enum PaletteIndex { Black = 0, Magenta = 5, LightCyan = 11, BrightWhite = 15 };
 
-// Entry n (0 to 15) of the classic 16-colour palette; the picture uses
-// 0 black, 5 magenta, 11 light cyan and 15 bright white. An n outside the
+// Entry n (0 to 15) of the classic 16-colour palette. An n outside the
 // palette gives black.
 QRgb PaletteColour(int n);
 
