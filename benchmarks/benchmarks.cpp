@@ -10,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QString>
+#include <string>
 
 namespace {
 
@@ -40,17 +40,17 @@ void rasterisePicture(benchmark::State& state)
     runtime::Canvas canvas;
     scene::drawPicture(canvas, drill::makeProblem(random));
     for (auto _ : state)
-        benchmark::DoNotOptimize(runtime::rasterise(canvas.operations(), {792, 573}));
+        benchmark::DoNotOptimize(runtime::rasterise(canvas.operations(), 792, 573));
 }
 BENCHMARK(rasterisePicture)->Unit(benchmark::kMicrosecond);
 
 // An entry of n characters as the keypad would build it: " 0 0 ... 0 7".
 void readKeyedEntry(benchmark::State& state)
 {
-    QString entry;
+    std::u16string entry;
     for (int64_t i = 0; i + 2 < state.range(0); i += 2)
-        entry += QStringLiteral(" 0");
-    entry += QStringLiteral(" 7");
+        entry += u" 0";
+    entry += u" 7";
     for (auto _ : state)
         benchmark::DoNotOptimize(runtime::NumberValue(entry));
     state.SetBytesProcessed(state.iterations() * entry.size() * 2);
@@ -60,7 +60,7 @@ BENCHMARK(readKeyedEntry)->RangeMultiplier(32)->Range(32, 1 << 20)->Unit(benchma
 // A pasted megabyte of digits: larger than any double.
 void readPastedDigits(benchmark::State& state)
 {
-    const QString pasted(1 << 20, u'9');
+    const std::u16string pasted(1 << 20, u'9');
     for (auto _ : state)
         benchmark::DoNotOptimize(runtime::NumberValue(pasted));
 }

@@ -240,7 +240,7 @@ void DrillTest::statusLine()
 {
     QFETCH(double, sunkDepth);
     QFETCH(QString, line);
-    QCOMPARE(drill::statusLine(sunkDepth), line);
+    QCOMPARE(drill::statusLine(sunkDepth), line.toStdU16String());
 }
 
 QTEST_GUILESS_MAIN(DrillTest)

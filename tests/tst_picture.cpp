@@ -183,11 +183,11 @@ void PictureTest::nearerLineLiesOnTopWhereWaterCrossesTheBlock()
 void PictureTest::pictureIsItsLineListScaledAsOnePiece()
 {
     Window window(workedExample);
-    const QImage lines = runtime::rasterise(window.form.surface().operations(), {792, 573});
+    const runtime::Raster lines = runtime::rasterise(window.form.surface().operations(), 792, 573);
     const QImage picture = window.picture();
     for (int y = 0; y < 573; ++y)
         for (int x = 0; x < 792; ++x) {
-            const QRgb drawn = lines.pixel(x, y);
+            const QRgb drawn = lines.at(x, y);
             const QRgb expected = qAlpha(drawn) == 0 ? window.background() : drawn;
             if (picture.pixel(x, y) != expected)
                 QFAIL(qPrintable(u"pixel %1, %2 differs from the line list"_s.arg(x).arg(y)));

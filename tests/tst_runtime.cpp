@@ -77,7 +77,7 @@ void RuntimeTest::numberValue()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
-    QCOMPARE(runtime::NumberValue(text), value);
+    QCOMPARE(runtime::NumberValue(text.toStdU16String()), value);
 }
 
 void RuntimeTest::numberValueReadsAMegabyteOfDigits()
@@ -88,13 +88,13 @@ void RuntimeTest::numberValueReadsAMegabyteOfDigits()
         keyed += u" 0"_s;
     keyed += u" 7"_s;
     QCOMPARE(keyed.size(), 1 << 20);
-    QCOMPARE(runtime::NumberValue(keyed), 7.0);
+    QCOMPARE(runtime::NumberValue(keyed.toStdU16String()), 7.0);
 
     const QString nines(1 << 20, u'9');
-    QCOMPARE(runtime::NumberValue(nines), std::numeric_limits<double>::infinity());
+    QCOMPARE(runtime::NumberValue(nines.toStdU16String()), std::numeric_limits<double>::infinity());
 
     const QString longFraction = u"1."_s + QString(1 << 20, u'5');
-    QCOMPARE(runtime::NumberValue(longFraction), 1.5555555555555556);
+    QCOMPARE(runtime::NumberValue(longFraction.toStdU16String()), 1.5555555555555556);
 }
 
 void RuntimeTest::numberText_data()
@@ -115,14 +115,14 @@ void RuntimeTest::numberText()
 {
     QFETCH(double, x);
     QFETCH(QString, text);
-    QCOMPARE(runtime::NumberText(x), text);
+    QCOMPARE(runtime::NumberText(x), text.toStdU16String());
 }
 
 void RuntimeTest::plainTextAndRightChars()
 {
-    QCOMPARE(runtime::PlainText(10), u"10"_s);
-    QCOMPARE(runtime::RightChars(u"10:20:37"_s, 2), u"37"_s);
-    QCOMPARE(runtime::RightChars(u"7"_s, 2), u"7"_s);
+    QCOMPARE(runtime::PlainText(10), u"10");
+    QCOMPARE(runtime::RightChars(u"10:20:37", 2), u"37");
+    QCOMPARE(runtime::RightChars(u"7", 2), u"7");
 }
 
 void RuntimeTest::sameSeedGivesSameSequence()
@@ -160,7 +160,7 @@ void RuntimeTest::valuesAreTwentyFourBitFractionsBelowOne()
 void RuntimeTest::lineToStartsWhereTheLastOperationEnded()
 {
     runtime::Canvas canvas;
-    const QRgb white = runtime::PaletteColour(15);
+    const runtime::Rgb white = runtime::PaletteColour(15);
     canvas.DrawLine(1, 2, 3, 4, white);
     canvas.DrawLineTo(5, 6, white);
     canvas.DrawBox(10, 11, 20, 21, white);
@@ -185,42 +185,42 @@ void RuntimeTest::clearSurfaceForgetsEverything()
 
 void RuntimeTest::boxIsAnOutlineWithBothCorners()
 {
-    const QRgb white = runtime::PaletteColour(15);
+    const runtime::Rgb white = runtime::PaletteColour(15);
     const std::vector<LineOp> box{{LineOp::Kind::Box, {2, 3}, {6, 8}, white}};
-    const QImage image = runtime::rasterise(box, {10, 10});
+    const runtime::Raster image = runtime::rasterise(box, 10, 10);
 
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 10; ++x) {
             const bool inside = x >= 2 && x <= 6 && y >= 3 && y <= 8;
             const bool onOutline = inside && (x == 2 || x == 6 || y == 3 || y == 8);
-            QCOMPARE(image.pixel(x, y), onOutline ? white : qRgba(0, 0, 0, 0));
+            QCOMPARE(image.at(x, y), onOutline ? white : 0u);
         }
     }
 }
 
 void RuntimeTest::laterLineReplacesEarlierPixels()
 {
-    const QRgb cyan = runtime::PaletteColour(11);
-    const QRgb magenta = runtime::PaletteColour(5);
+    const runtime::Rgb cyan = runtime::PaletteColour(11);
+    const runtime::Rgb magenta = runtime::PaletteColour(5);
     const std::vector<LineOp> crossing{
         {LineOp::Kind::Line, {0, 5}, {9, 5}, cyan},
         {LineOp::Kind::Line, {4, 0}, {4, 9}, magenta},
     };
-    const QImage image = runtime::rasterise(crossing, {10, 10});
-    QCOMPARE(image.pixel(4, 5), magenta);
-    QCOMPARE(image.pixel(3, 5), cyan);
-    QCOMPARE(image.pixel(9, 5), cyan);
+    const runtime::Raster image = runtime::rasterise(crossing, 10, 10);
+    QCOMPARE(image.at(4, 5), magenta);
+    QCOMPARE(image.at(3, 5), cyan);
+    QCOMPARE(image.at(9, 5), cyan);
 }
 
 void RuntimeTest::diagonalLineIncludesBothEnds()
 {
-    const QRgb magenta = runtime::PaletteColour(5);
+    const runtime::Rgb magenta = runtime::PaletteColour(5);
     const std::vector<LineOp> diagonal{{LineOp::Kind::Line, {5, 1}, {1, 5}, magenta}};
-    const QImage image = runtime::rasterise(diagonal, {8, 8});
+    const runtime::Raster image = runtime::rasterise(diagonal, 8, 8);
     int drawn = 0;
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
-            if (image.pixel(x, y) == magenta) {
+            if (image.at(x, y) == magenta) {
                 QCOMPARE(x + y, 6);
                 ++drawn;
             }
@@ -229,11 +229,11 @@ void RuntimeTest::diagonalLineIncludesBothEnds()
 
 void RuntimeTest::linesOutsideTheImageAreClipped()
 {
-    const QRgb black = runtime::PaletteColour(0);
+    const runtime::Rgb black = runtime::PaletteColour(0);
     const std::vector<LineOp> across{{LineOp::Kind::Line, {-5, 2}, {20, 2}, black}};
-    const QImage image = runtime::rasterise(across, {4, 4});
+    const runtime::Raster image = runtime::rasterise(across, 4, 4);
     for (int x = 0; x < 4; ++x)
-        QCOMPARE(image.pixel(x, 2), black);
+        QCOMPARE(image.at(x, 2), black);
 }
 
 QTEST_GUILESS_MAIN(RuntimeTest)

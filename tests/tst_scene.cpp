@@ -23,7 +23,7 @@ LineOp line(int x1, int y1, int x2, int y2, int colour)
     return {Kind::Line, {x1, y1}, {x2, y2}, PaletteColour(colour)};
 }
 
-LineOp lineTo(QPoint from, int x2, int y2, int colour)
+LineOp lineTo(runtime::Point from, int x2, int y2, int colour)
 {
     return {Kind::LineTo, from, {x2, y2}, PaletteColour(colour)};
 }
@@ -51,8 +51,8 @@ WaterLines countWaterLines(const Ops& ops, int waterOffset)
 {
     WaterLines lines;
     for (const LineOp& op : ops) {
-        const int i = op.from.y() - 150 - waterOffset;
-        const bool whole = op.from.x() == 100 - i;
+        const int i = op.from.y - 150 - waterOffset;
+        const bool whole = op.from.x == 100 - i;
         ++(whole ? lines.whole : lines.partial);
     }
     return lines;
@@ -132,9 +132,9 @@ void SceneTest::waterSurfaceFollowsTheLevel()
     std::vector<int> rows{backY, frontY};
     for (std::size_t n = 8; n < ops.size(); ++n) {
         const LineOp& hatch = ops[n];
-        const int behindFront = frontY - hatch.from.y();
-        QCOMPARE(hatch, line(20 + behindFront, hatch.from.y(), 310 + behindFront, hatch.from.y(), 11));
-        rows.push_back(hatch.from.y());
+        const int behindFront = frontY - hatch.from.y;
+        QCOMPARE(hatch, line(20 + behindFront, hatch.from.y, 310 + behindFront, hatch.from.y, 11));
+        rows.push_back(hatch.from.y);
     }
     std::sort(rows.begin(), rows.end());
     for (std::size_t n = 1; n < rows.size(); ++n)

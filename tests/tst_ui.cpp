@@ -42,7 +42,7 @@ struct Window
     // Keys in a number as the keypad shows it: the digits and the point of " 2.5".
     void keyIn(double answer) const
     {
-        for (const QChar c : runtime::NumberText(answer)) {
+        for (const QChar c : QString::fromStdU16String(runtime::NumberText(answer))) {
             if (c.isDigit())
                 press(c.digitValue());
             else if (c == u'.')

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 namespace drill {
 
@@ -8,14 +8,14 @@ namespace drill {
 // in front of the answer box and the unit behind it.
 struct QuestionTexts
 {
-    QString question;
-    QString caption;
-    QString unit;
+    std::u16string question;
+    std::u16string caption;
+    std::u16string unit;
 };
 
 QuestionTexts questionTexts(int questionKind);
 
 // The status line: how many centimetres the block is sunk, e.g. "物体は 2.5ｃｍ沈んでいます".
-QString statusLine(double sunkDepth);
+std::u16string statusLine(double sunkDepth);
 
 }  // namespace drill

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 namespace runtime {
 
@@ -12,13 +12,13 @@ public:
     virtual ~Clock() = default;
 
     // "hh:mm:ss" of the local time of day.
-    virtual QString TimeText() const = 0;
+    virtual std::u16string TimeText() const = 0;
 };
 
 class SystemClock final : public Clock
 {
 public:
-    QString TimeText() const override;
+    std::u16string TimeText() const override;
 };
 
 }  // namespace runtime

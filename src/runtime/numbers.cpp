@@ -1,5 +1,6 @@
 #include "runtime/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -31,7 +32,7 @@ bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace
 
-double NumberValue(QStringView text)
+double NumberValue(std::u16string_view text)
 {
     // Collect the number's characters as ASCII first, then convert them in one
     // correctly rounded step: reading digit by digit would make " 8 4. 0 0 0"
@@ -42,8 +43,7 @@ double NumberValue(QStringView text)
     bool sawDigit = false;
     bool wholePartNonZero = false;
 
-    for (const QChar qc : text) {
-        const char16_t raw = qc.unicode();
+    for (const char16_t raw : text) {
         if (isBlank(raw))
             continue;
         const char16_t c = toAscii(raw);
@@ -78,27 +78,31 @@ double NumberValue(QStringView text)
     return value;
 }
 
-QString NumberText(double x)
+std::u16string widen(std::string_view ascii)
+{
+    return {ascii.begin(), ascii.end()};
+}
+
+std::u16string NumberText(double x)
 {
     // The shortest fixed-point text that reads back as x: no exponent and no
     // trailing zeros, whatever the size of x.
     std::array<char, 400> digits{};
     const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(),
                                             std::fabs(x), std::chars_format::fixed);
-    const QString body = error == std::errc{}
-        ? QString::fromLatin1(digits.data(), end - digits.data())
-        : QString::number(std::fabs(x));
-    return (std::signbit(x) && x != 0.0 ? u'-' : u' ') + body;
+    const std::u16string_view sign = std::signbit(x) && x != 0.0 ? u"-" : u" ";
+    // A fixed-point double never needs more than the buffer holds.
+    return std::u16string(sign) + widen({digits.data(), error == std::errc{} ? end : digits.data()});
 }
 
-QString PlainText(int x)
+std::u16string PlainText(int x)
 {
-    return QString::number(x);
+    return widen(std::to_string(x));
 }
 
-QString RightChars(const QString& text, int n)
+std::u16string_view RightChars(std::u16string_view text, std::size_t n)
 {
-    return text.right(n);
+    return text.substr(text.size() - std::min(n, text.size()));
 }
 
 }  // namespace runtime

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QString>
-#include <QStringView>
+#include <string>
+#include <string_view>
 
-// Conversions between numbers and the texts the window shows and reads.
+// Conversions between numbers and the texts the window shows and reads. Texts
+// are UTF-16, as both front ends hold them.
 namespace runtime {
 
 // The number that text begins with. Blanks (space, tab, CR, LF and the
@@ -13,16 +14,19 @@ namespace runtime {
 // the first character that cannot continue the number; a text without digits
 // reads as 0. A number too large for a double reads as infinity.
 //   u" 1 2. 5"  -> 12.5      u" 1.. 5" -> 1      u"05" -> 5      u"abc" -> 0
-double NumberValue(QStringView text);
+double NumberValue(std::u16string_view text);
 
 // x as decimal text after one blank (a minus sign stands in the blank's place
 // for a negative x): 7 -> " 7", 2.5 -> " 2.5".
-QString NumberText(double x);
+std::u16string NumberText(double x);
 
 // A whole number as its digits alone: 10 -> "10".
-QString PlainText(int x);
+std::u16string PlainText(int x);
 
 // The last n characters of text (all of it when it is shorter).
-QString RightChars(const QString& text, int n);
+std::u16string_view RightChars(std::u16string_view text, std::size_t n);
+
+// ASCII text, such as digits, as UTF-16.
+std::u16string widen(std::string_view ascii);
 
 }  // namespace runtime

@@ -6,26 +6,26 @@ namespace runtime {
 
 namespace {
 
-void plot(QImage& image, int x, int y, QRgb colour)
+void plot(Raster& raster, int x, int y, Rgb colour)
 {
-    if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
-        reinterpret_cast<QRgb*>(image.scanLine(y))[x] = colour;
+    if (x >= 0 && y >= 0 && x < raster.width && y < raster.height)
+        raster.pixels[static_cast<std::size_t>(y * raster.width + x)] = colour;
 }
 
 // Bresenham's line, end points included. The picture's lines are horizontal,
 // vertical or at 45 degrees, where every variant of the algorithm agrees.
-void drawSegment(QImage& image, QPoint from, QPoint to, QRgb colour)
+void drawSegment(Raster& raster, Point from, Point to, Rgb colour)
 {
-    const int dx = std::abs(to.x() - from.x());
-    const int dy = -std::abs(to.y() - from.y());
-    const int stepX = from.x() < to.x() ? 1 : -1;
-    const int stepY = from.y() < to.y() ? 1 : -1;
+    const int dx = std::abs(to.x - from.x);
+    const int dy = -std::abs(to.y - from.y);
+    const int stepX = from.x < to.x ? 1 : -1;
+    const int stepY = from.y < to.y ? 1 : -1;
     int error = dx + dy;
-    int x = from.x();
-    int y = from.y();
+    int x = from.x;
+    int y = from.y;
     for (;;) {
-        plot(image, x, y, colour);
-        if (x == to.x() && y == to.y())
+        plot(raster, x, y, colour);
+        if (x == to.x && y == to.y)
             return;
         const int twice = 2 * error;
         if (twice >= dy) {
@@ -41,24 +41,24 @@ void drawSegment(QImage& image, QPoint from, QPoint to, QRgb colour)
 
 }  // namespace
 
-QImage rasterise(std::span<const LineOp> operations, QSize size)
+Raster rasterise(std::span<const LineOp> operations, int width, int height)
 {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+    Raster raster{width, height, std::vector<Rgb>(static_cast<std::size_t>(width * height), 0u)};
     for (const LineOp& op : operations) {
-        const QRgb colour = qRgb(qRed(op.colour), qGreen(op.colour), qBlue(op.colour));
+        // Every pixel of the picture is opaque, whatever alpha the caller gave.
+        const Rgb colour = op.colour | 0xFF000000u;
         if (op.kind == LineOp::Kind::Box) {
-            const QPoint topRight(op.to.x(), op.from.y());
-            const QPoint bottomLeft(op.from.x(), op.to.y());
-            drawSegment(image, op.from, topRight, colour);
-            drawSegment(image, topRight, op.to, colour);
-            drawSegment(image, op.to, bottomLeft, colour);
-            drawSegment(image, bottomLeft, op.from, colour);
+            const Point topRight{op.to.x, op.from.y};
+            const Point bottomLeft{op.from.x, op.to.y};
+            drawSegment(raster, op.from, topRight, colour);
+            drawSegment(raster, topRight, op.to, colour);
+            drawSegment(raster, op.to, bottomLeft, colour);
+            drawSegment(raster, bottomLeft, op.from, colour);
         } else {
-            drawSegment(image, op.from, op.to, colour);
+            drawSegment(raster, op.from, op.to, colour);
         }
     }
-    return image;
+    return raster;
 }
 
 }  // namespace runtime

@@ -1,16 +1,12 @@
 #include "ui/form1.h"
 
 #include "drill/prompts.h"
-#include "runtime/clock.h"
-#include "runtime/numbers.h"
-#include "runtime/program.h"
-#include "runtime/random.h"
-#include "runtime/raster.h"
-#include "scene/picture.h"
-#include "ui/keypad.h"
+#include "ui/end_program.h"
+#include "ui/qt_text.h"
+#include "ui/raster_image.h"
 
 #include <QButtonGroup>
-#include <QEvent>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -18,10 +14,8 @@
 
 namespace ui {
 
-using namespace Qt::StringLiterals;
-
 Form1::Form1(runtime::RandomSource& random, const runtime::Clock& clock, QWidget* parent)
-    : QWidget(parent), random(random), clock(clock)
+    : QWidget(parent), clock(clock), drill(random)
 {
     createControls();
     Form_Load();
@@ -29,11 +23,8 @@ Form1::Form1(runtime::RandomSource& random, const runtime::Clock& clock, QWidget
 
 void Form1::Form_Load()
 {
-    // The seed is the seconds of the time of day: one of only sixty values.
-    const double seconds = runtime::NumberValue(runtime::RightChars(clock.TimeText(), 2));
-    random.RandomSeed(seconds);
+    drill.load(clock);
     placeScoreRow();
-    questionNumber = 1;
 }
 
 void Form1::Form_Activate()
@@ -67,49 +58,60 @@ void Form1::paintEvent(QPaintEvent*)
     painter.drawImage(QRect(QPoint(0, 0), clientSize), picture);
 }
 
+void Form1::closeEvent(QCloseEvent* event)
+{
+    drill.quit();
+    QWidget::closeEvent(event);
+}
+
 void Form1::Command1_Click()
 {
-    runtime::EndProgram(*this);
+    drill.quit();
+    EndProgram(*this);
 }
 
 void Form1::Command2_Click(qint16 Index)
 {
-    Text7->setText(keypad::press(Text7->text(), Index));
+    drill.pressKey(Index);
+    showBoxes();
 }
 
 void Form1::Command3_Click()
 {
-    Text3->setText(Text7->text());
-    const double value = runtime::NumberValue(Text7->text());
-    Text2[questionNumber]->setText(value == problem.expectedAnswer ? u"○"_s : u"×"_s);
+    drill.submit();
+    showBoxes();
+    showMark(drill.questionNumber());
 }
 
 void Form1::Command5_Click()
 {
-    // An empty Text3 means the current question has not been answered yet.
-    if (Text3->text().isEmpty())
+    switch (drill.next()) {
+    case drill::Drill::Step::Stayed:
         return;
-    Text3->clear();
-    Text7->clear();
-    ++questionNumber;
-    if (questionNumber == 11) {
-        runtime::EndProgram(*this);
+    case drill::Drill::Step::NextQuestion:
+        showBoxes();
+        showProblem();
+        return;
+    case drill::Drill::Step::Ended:
+        showBoxes();
+        EndProgram(*this);
         return;
     }
-    NewProblem();
 }
 
 void Form1::NewProblem()
 {
-    // The picks draw nothing and the drawing picks nothing, so making the whole
-    // problem first and then drawing it in order gives the same picture as
-    // interleaving the two.
-    problem = drill::makeProblem(random);
-    scene::drawPicture(canvas, problem);
-    picture = runtime::rasterise(canvas.operations(), clientSize);
+    drill.newProblem();
+    showProblem();
+}
+
+void Form1::showProblem()
+{
+    raster = runtime::rasterise(drill.picture().operations(), clientSize.width(), clientSize.height());
+    picture = imageOf(raster);
     update();
 
-    switch (problem.questionKind) {
+    switch (drill.problem().questionKind) {
     case drill::BuoyantForce:
         AskBuoyantForce();
         break;
@@ -147,10 +149,27 @@ void Form1::AskSubmergedVolume()
 
 void Form1::showPrompt(const drill::QuestionTexts& texts)
 {
-    Label3->setText(drill::statusLine(problem.sunkDepth()));
-    Label4->setText(texts.question);
-    Label5->setText(texts.caption);
-    Label6->setText(texts.unit);
+    Label3->setText(toQString(drill::statusLine(drill.problem().sunkDepth())));
+    Label4->setText(toQString(texts.question));
+    Label5->setText(toQString(texts.caption));
+    Label6->setText(toQString(texts.unit));
+}
+
+// The boxes show the drill's entry and submitted answer; setting a box to the
+// text it already holds leaves its cursor and selection alone.
+void Form1::showBoxes()
+{
+    const QString entry = toQString(drill.entry());
+    if (Text7->text() != entry)
+        Text7->setText(entry);
+    const QString submitted = toQString(drill.submitted());
+    if (Text3->text() != submitted)
+        Text3->setText(submitted);
+}
+
+void Form1::showMark(qint16 question)
+{
+    Text2[question]->setText(toQString(drill::markText(drill.mark(question))));
 }
 
 }  // namespace ui

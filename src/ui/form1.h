@@ -1,7 +1,7 @@
 #pragma once
 
-#include "drill/problem.h"
-#include "runtime/canvas.h"
+#include "drill/drill.h"
+#include "runtime/raster.h"
 #include "ui/control_array.h"
 
 #include <QImage>
@@ -17,14 +17,14 @@ struct QuestionTexts;
 }
 namespace runtime {
 class Clock;
-class RandomSource;
-}  // namespace runtime
+}
 
 namespace ui {
 
 // The drill's one window: a picture of the problem, its question, an entry box
 // with a keypad, and a score row of ten marks. After the tenth question the
-// program ends.
+// program ends. The drill itself (drill::Drill) holds every state; the window
+// turns clicks and typing into its calls and shows what they leave.
 //
 // The names of the controls, handlers and procedures below follow the window's
 // description (Label1, Text2, Command5_Click, NewProblem, ...); each control
@@ -40,9 +40,10 @@ public:
     // problem comes when the window is first shown or activated.
     Form1(runtime::RandomSource& random, const runtime::Clock& clock, QWidget* parent = nullptr);
 
-    qint16 currentQuestionNumber() const { return questionNumber; }
-    const drill::Problem& currentProblem() const { return problem; }
-    const runtime::Canvas& surface() const { return canvas; }
+    const drill::Drill& state() const { return drill; }
+    qint16 currentQuestionNumber() const { return drill.questionNumber(); }
+    const drill::Problem& currentProblem() const { return drill.problem(); }
+    const runtime::Canvas& surface() const { return drill.picture(); }
 
     void Form_Load();
     void Form_Activate();
@@ -60,14 +61,18 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
     void placeScoreRow();
+    void showProblem();
     void showPrompt(const drill::QuestionTexts& texts);
+    void showBoxes();
+    void showMark(qint16 question);
 
-    runtime::RandomSource& random;
     const runtime::Clock& clock;
+    drill::Drill drill;
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -84,10 +89,8 @@ private:
     QPushButton* Command3 = nullptr;
     QPushButton* Command5 = nullptr;
 
-    qint16 questionNumber = 0;
-    drill::Problem problem;
-    runtime::Canvas canvas;
-    QImage picture;
+    runtime::Raster raster;
+    QImage picture;  // a view of raster's pixels, no copy
     bool activated = false;
 };
 

@@ -3,9 +3,10 @@
 
 #include "ui/form1.h"
 
+#include "drill/keypad.h"
 #include "runtime/numbers.h"
 #include "ui/fonts.h"
-#include "ui/keypad.h"
+#include "ui/qt_text.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -93,8 +94,8 @@ std::array<KeyCell, 12> keypadCells()
         {7, digit(7), 552, 320}, {8, digit(8), 600, 320}, {9, digit(9), 648, 320},
         {4, digit(4), 552, 352}, {5, digit(5), 600, 352}, {6, digit(6), 648, 352},
         {1, digit(1), 552, 384}, {2, digit(2), 600, 384}, {3, digit(3), 648, 384},
-        {0, digit(0), 552, 416}, {keypad::pointKey, u"・"_s, 600, 416},
-        {keypad::clearKey, u"クリア"_s, 648, 416},
+        {0, digit(0), 552, 416}, {drill::keypad::pointKey, u"・"_s, 600, 416},
+        {drill::keypad::clearKey, u"クリア"_s, 648, 416},
     }};
 }
 
@@ -138,7 +139,7 @@ void Form1::createControls()
     Command2 = new QButtonGroup(this);
     Command2->setObjectName(u"Command2"_s);
     for (const KeyCell& cell : keypadCells()) {
-        const qreal points = cell.index == keypad::clearKey ? 9.75 : promptPoints;
+        const qreal points = cell.index == drill::keypad::clearKey ? 9.75 : promptPoints;
         auto* key = makeButton(this, indexedName("Command2", cell.index), {cell.left, cell.top, 49, 33},
                                points, cell.caption);
         Command2->addButton(key, cell.index);
@@ -152,6 +153,11 @@ void Form1::createControls()
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    // Whatever puts text into a box (typing, pasting, an input method, a screen
+    // reader) goes to the drill at once; the keypad and the submit then work on
+    // exactly what the box shows.
+    connect(Text7, &QLineEdit::textChanged, this, [this](const QString& text) { drill.typeEntry(toU16(text)); });
+    connect(Text3, &QLineEdit::textChanged, this, [this](const QString& text) { drill.typeSubmitted(toU16(text)); });
 
     // The score row where the description puts it; the load step moves it.
     for (qint16 i = Text1.first; i <= Text1.last; ++i) {
@@ -179,7 +185,7 @@ void Form1::placeScoreRow()
 {
     for (qint16 i = Text1.first; i <= Text1.last; ++i) {
         Text1[i]->move(50 + 32 * i, 450);
-        Text1[i]->setText(runtime::PlainText(i));
+        Text1[i]->setText(toQString(runtime::PlainText(i)));
     }
     for (qint16 i = Text2.first; i <= Text2.last; ++i)
         Text2[i]->move(50 + 32 * i, 477);

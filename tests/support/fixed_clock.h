@@ -2,12 +2,14 @@
 
 #include "runtime/clock.h"
 
+#include <QString>
+
 class FixedClock final : public runtime::Clock
 {
 public:
-    explicit FixedClock(QString time) : time(std::move(time)) {}
-    QString TimeText() const override { return time; }
+    explicit FixedClock(const QString& time) : time(time.toStdU16String()) {}
+    std::u16string TimeText() const override { return time; }
 
 private:
-    QString time;
+    std::u16string time;
 };

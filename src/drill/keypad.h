@@ -1,20 +1,20 @@
 #pragma once
 
-#include <QString>
-
-namespace ui {
+#include <cstdint>
+#include <string>
 
 // What one press of the answer keypad makes of the entry. The keypad keeps no
 // state and never reads the entry as a number: digits 0 to 9 append a blank
 // and the ASCII digit, 11 appends a point, 10 clears. Text typed into the box
 // stays and is appended to; no limit of length and no check of form.
 //   "" -1-> " 1" -2-> " 1 2" -point-> " 1 2." -clear-> ""
-namespace keypad {
+namespace drill::keypad {
 
-constexpr qint16 clearKey = 10;
-constexpr qint16 pointKey = 11;
+constexpr std::int16_t clearKey = 10;
+constexpr std::int16_t pointKey = 11;
 
-QString press(const QString& entry, qint16 index);
+// Applies the key to the entry in place: the entry only ever grows at its end
+// or empties, so a press costs no copy of what is already there.
+void press(std::u16string& entry, std::int16_t index);
 
-}  // namespace keypad
-}  // namespace ui
+}  // namespace drill::keypad

@@ -1,10 +1,10 @@
-#include "runtime/program.h"
+#include "ui/end_program.h"
 
 #include <QCoreApplication>
 #include <QThread>
 #include <QWidget>
 
-namespace runtime {
+namespace ui {
 
 void EndProgram(QWidget& window)
 {
@@ -15,4 +15,4 @@ void EndProgram(QWidget& window)
         QCoreApplication::exit(0);
 }
 
-}  // namespace runtime
+}  // namespace ui

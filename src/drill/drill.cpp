@@ -1,0 +1,105 @@
+#include "drill/drill.h"
+
+#include "drill/keypad.h"
+#include "runtime/clock.h"
+#include "runtime/numbers.h"
+#include "runtime/random.h"
+#include "scene/picture.h"
+
+#include <stdexcept>
+
+namespace drill {
+
+std::u16string_view markText(Mark mark)
+{
+    switch (mark) {
+    case Mark::Right:
+        return u"○";
+    case Mark::Wrong:
+        return u"×";
+    case Mark::None:
+        break;
+    }
+    return {};
+}
+
+Drill::Drill(runtime::RandomSource& random) : random(random) {}
+
+void Drill::load(const runtime::Clock& clock)
+{
+    if (ended)
+        return;
+    const double seconds = runtime::NumberValue(runtime::RightChars(clock.TimeText(), 2));
+    random.RandomSeed(seconds);
+    number = 1;
+}
+
+void Drill::newProblem()
+{
+    if (ended)
+        return;
+    // The picks draw nothing and the drawing picks nothing, so making the whole
+    // problem first and then drawing it in order gives the same picture as
+    // interleaving the two.
+    current = makeProblem(random);
+    scene::drawPicture(canvas, current);
+    problemMade = true;
+}
+
+void Drill::pressKey(std::int16_t index)
+{
+    if (!ended)
+        keypad::press(entryText, index);
+}
+
+void Drill::typeEntry(std::u16string text)
+{
+    if (!ended)
+        entryText = std::move(text);
+}
+
+void Drill::typeSubmitted(std::u16string text)
+{
+    if (!ended)
+        submittedText = std::move(text);
+}
+
+void Drill::submit()
+{
+    if (ended)
+        return;
+    submittedText = entryText;
+    const double value = runtime::NumberValue(entryText);
+    // While the drill runs the question number stays within 1 to 10.
+    marks[static_cast<std::size_t>(number - 1)] = value == current.expectedAnswer ? Mark::Right : Mark::Wrong;
+}
+
+Drill::Step Drill::next()
+{
+    // An empty submitted answer means the current question is not answered yet.
+    if (ended || submittedText.empty())
+        return Step::Stayed;
+    submittedText.clear();
+    entryText.clear();
+    if (number == questionCount) {
+        ended = true;
+        return Step::Ended;
+    }
+    ++number;
+    newProblem();
+    return Step::NextQuestion;
+}
+
+void Drill::quit()
+{
+    ended = true;
+}
+
+Mark Drill::mark(int n) const
+{
+    if (n < 1 || n > questionCount)
+        throw std::out_of_range("a question number is 1 to 10");
+    return marks[static_cast<std::size_t>(n - 1)];
+}
+
+}  // namespace drill

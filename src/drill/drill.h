@@ -1,0 +1,87 @@
+#pragma once
+
+#include "drill/problem.h"
+#include "runtime/canvas.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace runtime {
+class Clock;
+class RandomSource;
+}  // namespace runtime
+
+namespace drill {
+
+enum class Mark { None, Right, Wrong };
+
+// "○" for a right answer, "×" for a wrong one, nothing before the first submit.
+std::u16string_view markText(Mark mark);
+
+// The ten-question drill as a plain value with no window: the question number,
+// the current problem and its picture, the entry, the submitted answer and the
+// ten marks. Each front end turns its events into these calls and shows what
+// they leave; it keeps no state of its own that could get out of step.
+//
+// Once the drill has ended (after the tenth "次", or on quitting) every call
+// leaves everything as it is, so events still queued behind the end are harmless.
+class Drill
+{
+public:
+    static constexpr std::int16_t questionCount = 10;
+
+    explicit Drill(runtime::RandomSource& random);
+
+    // Seeds the random sequence from the seconds of the time of day (one of
+    // only sixty seeds) and starts at question 1, without a problem yet.
+    void load(const runtime::Clock& clock);
+
+    // Replaces the current problem and redraws its picture. Leaves the question
+    // number, the entry, the submitted answer and the marks alone.
+    void newProblem();
+
+    // One keypad press on the entry.
+    void pressKey(std::int16_t index);
+
+    // The learner's own editing of the two boxes.
+    void typeEntry(std::u16string text);
+    void typeSubmitted(std::u16string text);
+
+    // Copies the entry into the submitted answer and marks the current question
+    // by exact equality with the expected answer.
+    void submit();
+
+    enum class Step { Stayed, NextQuestion, Ended };
+
+    // Moves on once the current question has a submitted answer: empties both
+    // boxes and makes the next problem, or ends the drill after the tenth.
+    Step next();
+
+    // Ends the drill at once, whatever its state.
+    void quit();
+
+    bool hasEnded() const { return ended; }
+    bool hasProblem() const { return problemMade; }
+    std::int16_t questionNumber() const { return number; }
+    const Problem& problem() const { return current; }
+    const runtime::Canvas& picture() const { return canvas; }
+    const std::u16string& entry() const { return entryText; }
+    const std::u16string& submitted() const { return submittedText; }
+
+    // The mark of question n, 1 to 10.
+    Mark mark(int n) const;
+
+private:
+    runtime::RandomSource& random;
+    std::int16_t number = 1;
+    bool problemMade = false;
+    bool ended = false;
+    Problem current;
+    runtime::Canvas canvas;
+    std::u16string entryText;
+    std::u16string submittedText;
+    std::array<Mark, questionCount> marks{};
+};
+
+}  // namespace drill
