@@ -1,5 +1,7 @@
+#include "drill/drill.h"
 #include "drill/problem.h"
 #include "drill/prompts.h"
+#include "fixed_clock.h"
 #include "runtime/random.h"
 #include "scripted_random.h"
 
@@ -8,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +51,12 @@ private slots:
 
     void statusLine_data();
     void statusLine();
+
+    void tenAnsweredQuestionsEndTheDrill();
+    void nextWaitsForASubmittedAnswer();
+    void quitEndsInTheMiddleOfAQuestion();
+    void callsAfterTheEndChangeNothing_data();
+    void callsAfterTheEndChangeNothing();
 };
 
 void DrillTest::nearestEvenRoundsHalvesToEven_data()
@@ -241,6 +250,173 @@ void DrillTest::statusLine()
     QFETCH(double, sunkDepth);
     QFETCH(QString, line);
     QCOMPARE(drill::statusLine(sunkDepth), line.toStdU16String());
+}
+
+namespace {
+
+// Every problem of this drill expects 9: a block 3 x 2 cm across sunk 1.5 cm.
+struct NineDrill
+{
+    ScriptedRandom random;
+    FixedClock clock{u"10:20:37"_s};
+    drill::Drill drill{random};
+
+    NineDrill()
+    {
+        for (int n = 1; n <= drill::Drill::questionCount; ++n)
+            random.append(scriptFor(1, 3, 2, 2, 0.5, 1));
+        drill.load(clock);
+        drill.newProblem();
+    }
+
+    void answer(std::int16_t digit)
+    {
+        drill.pressKey(digit);
+        drill.submit();
+    }
+};
+
+// Everything a call could change, the random sequence included.
+auto stateOf(const NineDrill& d)
+{
+    std::vector<drill::Mark> marks;
+    for (int n = 1; n <= drill::Drill::questionCount; ++n)
+        marks.push_back(d.drill.mark(n));
+    const drill::Problem& p = d.drill.problem();
+    return std::make_tuple(d.drill.hasEnded(), d.drill.questionNumber(), d.drill.entry(), d.drill.submitted(), marks,
+                           std::make_tuple(p.waterLevel, p.blockWidth, p.blockDepth, p.blockHeight,
+                                           p.heightAboveWater, p.questionKind),
+                           d.drill.picture().operations(), d.random.draws, d.random.seeds);
+}
+
+enum class Ending { TenthNext, QuitMidQuestion };
+enum class Call { PressDigit, PressPoint, PressClear, TypeEntry, TypeSubmitted, Submit, Next, NewProblem, Load, Quit };
+
+}  // namespace
+
+void DrillTest::tenAnsweredQuestionsEndTheDrill()
+{
+    NineDrill d;
+    for (std::int16_t n = 1; n <= 10; ++n) {
+        QCOMPARE(d.drill.questionNumber(), n);
+        d.answer(n % 2 == 0 ? 9 : 8);
+        QCOMPARE(d.drill.mark(n), n % 2 == 0 ? drill::Mark::Right : drill::Mark::Wrong);
+        QCOMPARE(d.drill.next(), n < 10 ? drill::Drill::Step::NextQuestion : drill::Drill::Step::Ended);
+        QVERIFY(d.drill.entry().empty());
+        QVERIFY(d.drill.submitted().empty());
+    }
+    QVERIFY(d.drill.hasEnded());
+    QCOMPARE(d.drill.questionNumber(), std::int16_t{10});
+    QCOMPARE(d.random.draws, std::size_t{10 * 6});  // ten problems, no eleventh
+    for (int n = 1; n <= 10; ++n)
+        QCOMPARE(d.drill.mark(n), n % 2 == 0 ? drill::Mark::Right : drill::Mark::Wrong);
+}
+
+void DrillTest::nextWaitsForASubmittedAnswer()
+{
+    NineDrill d;
+    d.drill.pressKey(9);
+    QCOMPARE(d.drill.next(), drill::Drill::Step::Stayed);
+    QCOMPARE(d.drill.entry(), u" 9");
+
+    // An answer box emptied by hand counts as no answer.
+    d.drill.submit();
+    d.drill.typeSubmitted(u"");
+    QCOMPARE(d.drill.next(), drill::Drill::Step::Stayed);
+    QCOMPARE(d.drill.questionNumber(), std::int16_t{1});
+    QCOMPARE(d.random.draws, std::size_t{6});
+
+    d.drill.typeSubmitted(u"x");
+    QCOMPARE(d.drill.next(), drill::Drill::Step::NextQuestion);
+    QCOMPARE(d.drill.questionNumber(), std::int16_t{2});
+}
+
+void DrillTest::quitEndsInTheMiddleOfAQuestion()
+{
+    NineDrill d;
+    d.answer(9);
+    d.drill.pressKey(4);
+    d.drill.quit();
+    QVERIFY(d.drill.hasEnded());
+    QCOMPARE(d.drill.questionNumber(), std::int16_t{1});
+    QCOMPARE(d.drill.entry(), u" 9 4");
+    QCOMPARE(d.drill.submitted(), u" 9");
+    QCOMPARE(d.drill.mark(1), drill::Mark::Right);
+}
+
+void DrillTest::callsAfterTheEndChangeNothing_data()
+{
+    QTest::addColumn<Ending>("ending");
+    QTest::addColumn<Call>("call");
+
+    const std::pair<Ending, const char*> endings[] = {
+        {Ending::TenthNext, "the tenth next"},
+        {Ending::QuitMidQuestion, "quitting mid-question"},
+    };
+    const std::pair<Call, const char*> calls[] = {
+        {Call::PressDigit, "a digit key"}, {Call::PressPoint, "the point key"}, {Call::PressClear, "the clear key"},
+        {Call::TypeEntry, "typing the entry"}, {Call::TypeSubmitted, "typing the answer"}, {Call::Submit, "submit"},
+        {Call::Next, "next"}, {Call::NewProblem, "a new problem"}, {Call::Load, "loading"}, {Call::Quit, "quit"},
+    };
+    for (const auto& [ending, endingName] : endings)
+        for (const auto& [call, callName] : calls)
+            QTest::addRow("%s after %s", callName, endingName) << ending << call;
+}
+
+void DrillTest::callsAfterTheEndChangeNothing()
+{
+    QFETCH(Ending, ending);
+    QFETCH(Call, call);
+    NineDrill d;
+    // Spare problems, so that a wrongly made eleventh problem shows as a change rather than a throw.
+    d.random.append(scriptFor(3, 6, 4, 4, 1.5, 4));
+    if (ending == Ending::TenthNext) {
+        for (int n = 1; n <= 10; ++n) {
+            d.answer(9);
+            d.drill.next();
+        }
+    } else {
+        d.answer(9);
+        d.drill.pressKey(4);
+        d.drill.quit();
+    }
+    QVERIFY(d.drill.hasEnded());
+    const auto before = stateOf(d);
+
+    switch (call) {
+    case Call::PressDigit:
+        d.drill.pressKey(7);
+        break;
+    case Call::PressPoint:
+        d.drill.pressKey(11);
+        break;
+    case Call::PressClear:
+        d.drill.pressKey(10);
+        break;
+    case Call::TypeEntry:
+        d.drill.typeEntry(u"12");
+        break;
+    case Call::TypeSubmitted:
+        d.drill.typeSubmitted(u"12");
+        break;
+    case Call::Submit:
+        d.drill.submit();
+        break;
+    case Call::Next:
+        QCOMPARE(d.drill.next(), drill::Drill::Step::Stayed);
+        break;
+    case Call::NewProblem:
+        d.drill.newProblem();
+        break;
+    case Call::Load:
+        d.drill.load(FixedClock(u"10:20:05"_s));
+        break;
+    case Call::Quit:
+        d.drill.quit();
+        break;
+    }
+
+    QVERIFY(stateOf(d) == before);
 }
 
 QTEST_GUILESS_MAIN(DrillTest)

@@ -102,6 +102,8 @@ private slots:
     void lastSubmitDecides();
     void tenQuestionsThenTheProgramEnds();
     void quitEndsInTheMiddleOfAQuestion();
+    void handlersAfterTheEndChangeNothing_data();
+    void handlersAfterTheEndChangeNothing();
 };
 
 void UiTest::windowHasFixedSizeAndTitle()
@@ -564,6 +566,132 @@ void UiTest::quitEndsInTheMiddleOfAQuestion()
     window.press(4);
     window.click(u"Command1"_s);
     QVERIFY(!window.form.isVisible());
+}
+
+namespace {
+
+enum class Ending { TenthNext, Quit, WindowClosed };
+enum class Handler { Keypad, Clear, Submit, Next, Quit, TypeEntry, TypeAnswer, ClickSubmit, Close, Activate };
+
+// What the learner sees and what the drill holds: every box and caption, the
+// question number, the picture and the random draws.
+// Keys as the window system delivers them, through the application, so that a
+// disabled box refuses them the way it would refuse the learner's typing.
+void typeInto(QWidget* box, const QString& text)
+{
+    for (const QChar c : text) {
+        const auto key = static_cast<Qt::Key>(c.unicode());
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+QStringList stateOf(const RealWindow& window)
+{
+    QStringList state;
+    for (const QLineEdit* box : window.form.findChildren<QLineEdit*>())
+        state << box->objectName() + u" = "_s + box->text();
+    for (const QLabel* label : window.form.findChildren<QLabel*>())
+        state << label->objectName() + u" = "_s + label->text();
+    state << u"question %1, %2 draws, %3 lines, %4"_s.arg(window.form.currentQuestionNumber())
+                 .arg(window.random.draws)
+                 .arg(window.form.surface().operations().size())
+                 .arg(window.form.isVisible() ? u"shown"_s : u"hidden"_s);
+    return state;
+}
+
+}  // namespace
+
+void UiTest::handlersAfterTheEndChangeNothing_data()
+{
+    QTest::addColumn<Ending>("ending");
+    QTest::addColumn<Handler>("handler");
+
+    const std::pair<Ending, const char*> endings[] = {
+        {Ending::TenthNext, "the tenth 次"},
+        {Ending::Quit, "終　了 mid-question"},
+        {Ending::WindowClosed, "closing the window mid-question"},
+    };
+    const std::pair<Handler, const char*> handlers[] = {
+        {Handler::Keypad, "keypad digit"}, {Handler::Clear, "クリア"}, {Handler::Submit, "入力"},
+        {Handler::Next, "次"}, {Handler::Quit, "終　了"}, {Handler::TypeEntry, "typing into the entry"},
+        {Handler::TypeAnswer, "typing into the answer box"},
+        {Handler::ClickSubmit, "a queued click on 入力"}, {Handler::Close, "closing the window"},
+        {Handler::Activate, "coming back to the window"},
+    };
+    for (const auto& [ending, endingName] : endings)
+        for (const auto& [handler, handlerName] : handlers)
+            QTest::addRow("%s after %s", handlerName, endingName) << ending << handler;
+}
+
+// Clicks already queued when the drill ends still reach the window; on the
+// tenth question "入力" right after "次" once read the eleventh mark and aborted.
+void UiTest::handlersAfterTheEndChangeNothing()
+{
+    QFETCH(Ending, ending);
+    QFETCH(Handler, handler);
+    RealWindow window;
+    window.form.show();
+    switch (ending) {
+    case Ending::TenthNext:
+        for (int n = 1; n <= 10; ++n) {
+            window.form.Command2_Click(0);
+            window.form.Command3_Click();
+            window.form.Command5_Click();
+        }
+        break;
+    case Ending::Quit:
+        window.form.Command2_Click(4);
+        window.form.Command1_Click();
+        break;
+    case Ending::WindowClosed:
+        window.form.Command2_Click(4);
+        window.form.close();
+        break;
+    }
+    QVERIFY(!window.form.isVisible());
+    const QStringList before = stateOf(window);
+    const auto picture = window.form.surface().operations();
+
+    switch (handler) {
+    case Handler::Keypad:
+        window.form.Command2_Click(7);
+        break;
+    case Handler::Clear:
+        window.form.Command2_Click(10);
+        break;
+    case Handler::Submit:
+        window.form.Command3_Click();
+        break;
+    case Handler::Next:
+        window.form.Command5_Click();
+        break;
+    case Handler::Quit:
+        window.form.Command1_Click();
+        break;
+    case Handler::TypeEntry:
+        typeInto(window.box(u"Text7"_s), u"12"_s);
+        break;
+    case Handler::TypeAnswer:
+        typeInto(window.box(u"Text3"_s), u"12"_s);
+        break;
+    case Handler::ClickSubmit:
+        window.submit();
+        break;
+    case Handler::Close:
+        window.form.close();
+        break;
+    case Handler::Activate: {
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(&window.form, &activation);
+        break;
+    }
+    }
+
+    QCOMPARE(stateOf(window), before);
+    QCOMPARE(window.form.surface().operations(), picture);
 }
 
 QTEST_MAIN(UiTest)

@@ -61,12 +61,14 @@ void Form1::paintEvent(QPaintEvent*)
 void Form1::closeEvent(QCloseEvent* event)
 {
     drill.quit();
+    showEnded();
     QWidget::closeEvent(event);
 }
 
 void Form1::Command1_Click()
 {
     drill.quit();
+    showEnded();
     EndProgram(*this);
 }
 
@@ -94,6 +96,7 @@ void Form1::Command5_Click()
         return;
     case drill::Drill::Step::Ended:
         showBoxes();
+        showEnded();
         EndProgram(*this);
         return;
     }
@@ -165,6 +168,15 @@ void Form1::showBoxes()
     const QString submitted = toQString(drill.submitted());
     if (Text3->text() != submitted)
         Text3->setText(submitted);
+}
+
+// The drill ignores every call once it has ended, but the boxes would still
+// take typing, pasting and input methods and so show text the drill no longer
+// reads. Clicks and keys still queued behind the end (the program leaves its
+// event loop only after the current handler) reach a disabled window instead.
+void Form1::showEnded()
+{
+    setEnabled(false);
 }
 
 void Form1::showMark(qint16 question)

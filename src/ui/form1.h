@@ -70,6 +70,7 @@ private:
     void showPrompt(const drill::QuestionTexts& texts);
     void showBoxes();
     void showMark(qint16 question);
+    void showEnded();
 
     const runtime::Clock& clock;
     drill::Drill drill;
