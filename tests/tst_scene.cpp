@@ -5,16 +5,19 @@
 #include "scene/picture.h"
 #include "scene/tank.h"
 
+#include "scene_lines.h"
 #include "water_levels.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 using runtime::LineOp;
 using runtime::PaletteColour;
 using Kind = LineOp::Kind;
 using Ops = std::vector<LineOp>;
+using DrawingStep = std::function<void(runtime::Canvas&)>;
 
 namespace {
 
@@ -67,6 +70,8 @@ class SceneTest : public QObject
 private slots:
     void legendCube();
     void tankBackHasThreeLinesPerEdge();
+    void stepDrawsItsLines_data();
+    void stepDrawsItsLines();
     void waterSurfaceFollowsTheLevel_data();
     void waterSurfaceFollowsTheLevel();
     void workedExampleFrame();
@@ -103,6 +108,61 @@ void SceneTest::tankBackHasThreeLinesPerEdge()
     QCOMPARE(ops[9], line(100, 152, 20, 232, 15));
     QCOMPARE(ops[10], line(22, 230, 22, 390, 15));
     QCOMPARE(ops[11], line(100, 308, 20, 388, 15));
+}
+
+void SceneTest::stepDrawsItsLines_data()
+{
+    QTest::addColumn<DrawingStep>("step");
+    QTest::addColumn<Ops>("lines");
+
+    using namespace scene;
+    QTest::newRow("tank back: box and left edges, each pass one pixel further into its face")
+        << DrawingStep(DrawTankBack) << expected::tankBack();
+    QTest::newRow("tank front: box and right edges, slanted edges down and up by k, post right by k")
+        << DrawingStep(DrawTankFront) << expected::tankFront();
+
+    QTest::newRow("water level 1: surface 14 px below the rim, floor fixed, hatching 4 px apart")
+        << DrawingStep([](runtime::Canvas& c) { DrawWater(c, 14); }) << expected::waterAtLevel1();
+    QTest::newRow("water level 2: surface 28 px below the rim")
+        << DrawingStep([](runtime::Canvas& c) { DrawWater(c, 28); }) << expected::waterAtLevel2();
+    QTest::newRow("water level 3: surface 42 px below the rim")
+        << DrawingStep([](runtime::Canvas& c) { DrawWater(c, 42); }) << expected::waterAtLevel3();
+
+    QTest::newRow("shadow 1 x 1: outline on y = 320 and 11 hatching lines")
+        << DrawingStep([](runtime::Canvas& c) { DrawBlockShadow(c, 1, 1); }) << expected::shadow1x1();
+    QTest::newRow("shadow 3 x 2: 33 hatching lines, the last on the right edge")
+        << DrawingStep([](runtime::Canvas& c) { DrawBlockShadow(c, 3, 2); }) << expected::shadow3x2();
+    QTest::newRow("shadow 2 x 4: front edge 60 px left and below")
+        << DrawingStep([](runtime::Canvas& c) { DrawBlockShadow(c, 2, 4); }) << expected::shadow2x4();
+
+    QTest::newRow("block 1 x 1 x 2: one cube column, no lines between rows")
+        << DrawingStep([](runtime::Canvas& c) { DrawBlock(c, 1, 1, 2, 0.5, 14); }) << expected::block1x1x2();
+    QTest::newRow("block 3 x 2 x 4: the worked example")
+        << DrawingStep([](runtime::Canvas& c) { DrawBlock(c, 3, 2, 4, 1.5, 28); }) << expected::block3x2x4();
+    QTest::newRow("block 6 x 4 x 4: the largest, top above the rim")
+        << DrawingStep([](runtime::Canvas& c) { DrawBlock(c, 6, 4, 4, 1.0, 42); }) << expected::block6x4x4();
+
+    QTest::newRow("water over a block 1 deep: from its right face up to i = 24, whole after")
+        << DrawingStep([](runtime::Canvas& c) { RedrawWaterOverBlock(c, 1, 1, 0.5, 14); })
+        << expected::waterOverBlock1x1();
+    QTest::newRow("water over a block 2 deep: the line at the front face's depth is still partial")
+        << DrawingStep([](runtime::Canvas& c) { RedrawWaterOverBlock(c, 3, 2, 1.5, 28); })
+        << expected::waterOverBlock3x2();
+    QTest::newRow("water over a block 4 deep: partial up to i = 68")
+        << DrawingStep([](runtime::Canvas& c) { RedrawWaterOverBlock(c, 6, 4, 1.0, 42); })
+        << expected::waterOverBlock6x4();
+}
+
+void SceneTest::stepDrawsItsLines()
+{
+    QFETCH(DrawingStep, step);
+    QFETCH(Ops, lines);
+    runtime::Canvas canvas;
+    step(canvas);
+    const Ops& ops = canvas.operations();
+    for (std::size_t n = 0; n < std::min(ops.size(), lines.size()); ++n)
+        QCOMPARE(ops[n], lines[n]);
+    QCOMPARE(ops.size(), lines.size());
 }
 
 void SceneTest::waterSurfaceFollowsTheLevel_data()

@@ -9,7 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -72,6 +77,7 @@ class UiTest : public QObject
 
 private slots:
     void windowHasFixedSizeAndTitle();
+    void windowIsCentredOnTheScreen();
     void controlGeometry_data();
     void controlGeometry();
     void captionsAfterLoad_data();
@@ -79,6 +85,7 @@ private slots:
     void scoreRowIsNumberedAndEmpty();
     void fonts_data();
     void fonts();
+    void titleIsYellowOnDarkBlueInASingleLineBorder();
     void answerBoxesAreEditableAndScoreBoxesAreNot();
     void legendSentenceIsShownWhole();
     void focusCyclesFromTheKeypad();
@@ -94,12 +101,16 @@ private slots:
     void keypad_data();
     void keypad();
     void keypadNeverTouchesTheAnswerMarksOrQuestion();
+    void keypadAppendsAtTheEndWhateverTheCursor_data();
+    void keypadAppendsAtTheEndWhateverTheCursor();
 
     void marking_data();
     void marking();
     void fullWidthTypingThroughAnInputMethodIsRead();
     void emptySubmitMarksCrossAndNextStaysPut();
     void lastSubmitDecides();
+    void nextGoesByTheSubmittedAnswerBox_data();
+    void nextGoesByTheSubmittedAnswerBox();
     void tenQuestionsThenTheProgramEnds();
     void quitEndsInTheMiddleOfAQuestion();
     void handlersAfterTheEndChangeNothing_data();
@@ -118,6 +129,23 @@ void UiTest::windowHasFixedSizeAndTitle()
     window.form.resize(1000, 800);
     QCOMPARE(window.form.size(), QSize(792, 573));
     QCOMPARE(window.find(u"Command2_0"_s)->geometry(), keypadZero);
+}
+
+void UiTest::windowIsCentredOnTheScreen()
+{
+    RealWindow window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    // The offscreen screen is 800 x 800, too small for the platform to centre
+    // the window by itself: only the window's own placement puts it there. The
+    // frame is not known before the window shows, so its margins may shift it.
+    const QRect frame = window.form.frameGeometry();
+    const QRect client = window.form.geometry();
+    const int slack = 1 + std::max({client.left() - frame.left(), client.top() - frame.top(),
+                                    frame.right() - client.right(), frame.bottom() - client.bottom()});
+    const QPoint offset = frame.center() - window.form.screen()->availableGeometry().center();
+    QVERIFY2(std::abs(offset.x()) <= slack && std::abs(offset.y()) <= slack,
+             qPrintable(u"window centre off the screen's by %1,%2"_s.arg(offset.x()).arg(offset.y())));
 }
 
 void UiTest::controlGeometry_data()
@@ -219,6 +247,21 @@ void UiTest::fonts_data()
     QTest::newRow("submit") << u"Command3"_s << 14.25 << false;
     QTest::newRow("question number") << u"Text1_4"_s << 15.75 << false;
     QTest::newRow("mark boxes are fixed-pitch") << u"Text2_4"_s << 15.75 << true;
+
+    QTest::newRow("status line") << u"Label3"_s << 14.25 << false;
+    QTest::newRow("answer caption") << u"Label5"_s << 14.25 << false;
+    QTest::newRow("unit") << u"Label6"_s << 14.25 << false;
+    QTest::newRow("next") << u"Command5"_s << 14.25 << false;
+    for (int index = 0; index <= 11; ++index) {
+        if (index != 5 && index != 10)
+            QTest::addRow("keypad %d at the prompts' size", index) << u"Command2_"_s + QString::number(index) << 14.25 << false;
+    }
+    for (int i = 1; i <= 10; ++i) {
+        if (i == 4)
+            continue;
+        QTest::addRow("question number %d", i) << u"Text1_"_s + QString::number(i) << 15.75 << false;
+        QTest::addRow("mark %d fixed-pitch", i) << u"Text2_"_s + QString::number(i) << 15.75 << true;
+    }
 }
 
 void UiTest::fonts()
@@ -237,6 +280,31 @@ void UiTest::fonts()
     // fixed-pitch face gives a narrow and a wide letter the same advance.
     const QFontMetrics metrics(font);
     QCOMPARE(metrics.horizontalAdvance(u'i') == metrics.horizontalAdvance(u'W'), fixedPitch);
+}
+
+void UiTest::titleIsYellowOnDarkBlueInASingleLineBorder()
+{
+    RealWindow window;
+    window.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    const QImage title = window.find(u"Label1"_s)->grab().toImage();
+    QCOMPARE(title.size(), QSize(185, 41));
+
+    const QColor darkBlue(0, 0, 192);
+    // Places beside each side that the caption, top left, never reaches: the
+    // outermost pixel is the border, the one inside it already the background.
+    const std::pair<QPoint, QPoint> borderAndInside[] = {
+        {{184, 20}, {183, 20}}, {{100, 40}, {100, 39}}, {{180, 0}, {180, 1}}, {{0, 39}, {1, 39}},
+    };
+    for (const auto& [border, inside] : borderAndInside) {
+        QCOMPARE(title.pixelColor(inside), darkBlue);
+        QVERIFY2(title.pixelColor(border) != darkBlue, qPrintable(u"no border at %1,%2"_s.arg(border.x()).arg(border.y())));
+    }
+    int yellow = 0;
+    for (int y = 0; y < title.height(); ++y)
+        for (int x = 0; x < title.width(); ++x)
+            yellow += title.pixelColor(x, y) == QColor(255, 255, 0);
+    QVERIFY2(yellow > 100, qPrintable(u"%1 yellow pixels"_s.arg(yellow)));
 }
 
 void UiTest::answerBoxesAreEditableAndScoreBoxesAreNot()
@@ -439,6 +507,46 @@ void UiTest::keypadNeverTouchesTheAnswerMarksOrQuestion()
     QCOMPARE(window.form.currentQuestionNumber(), qint16{1});
 }
 
+void UiTest::keypadAppendsAtTheEndWhateverTheCursor_data()
+{
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("entry");
+
+    // The entry holds "4 2 5" each time.
+    QTest::newRow("cursor at the start: the digit goes at the end") << 0 << 0 << 7 << u"4 2 5 7"_s;
+    QTest::newRow("cursor in the middle: the point goes at the end") << 2 << 0 << 11 << u"4 2 5."_s;
+    QTest::newRow("a selection is kept, the digit goes after it all") << 0 << 3 << 9 << u"4 2 5 9"_s;
+    QTest::newRow("everything selected: still appended") << 0 << 5 << 1 << u"4 2 5 1"_s;
+    QTest::newRow("a selection does not stop the clear key") << 1 << 2 << 10 << QString();
+}
+
+void UiTest::keypadAppendsAtTheEndWhateverTheCursor()
+{
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(int, key);
+    QFETCH(QString, entry);
+    RealWindow window;
+    window.form.show();
+    QLineEdit* box = window.box(u"Text7"_s);
+    QTest::keyClicks(box, u"4 2 5"_s);
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int step = 0; step < selectionStart; ++step)
+        QTest::keyClick(box, Qt::Key_Right);
+    for (int step = 0; step < selectionLength; ++step)
+        QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(box->selectedText().size(), selectionLength);
+
+    window.press(key);
+    QCOMPARE(box->text(), entry);
+
+    // The submit reads what the box shows.
+    window.submit();
+    QCOMPARE(window.text(u"Text3"_s), entry);
+}
+
 void UiTest::marking_data()
 {
     QTest::addColumn<std::vector<float>>("problem");
@@ -455,6 +563,10 @@ void UiTest::marking_data()
     QTest::newRow("a megabyte of nines") << expectsNine << QString(1 << 20, u'9') << wrong;
     QTest::newRow("a half") << expectsOneAndAHalf << u" 1. 5"_s << right;
     QTest::newRow("a half missed") << expectsOneAndAHalf << u" 1 5"_s << wrong;
+    QTest::newRow("a quarter above is wrong: no tolerance") << expectsNine << u" 9. 2 5"_s << wrong;
+    QTest::newRow("a tenth below is wrong: no tolerance") << expectsNine << u" 8. 9"_s << wrong;
+    QTest::newRow("a tenth above a half is wrong") << expectsOneAndAHalf << u" 1. 6"_s << wrong;
+    QTest::newRow("a quarter below a half is wrong") << expectsOneAndAHalf << u" 1. 2 5"_s << wrong;
 }
 
 void UiTest::marking()
@@ -529,6 +641,71 @@ void UiTest::lastSubmitDecides()
     window.press(0);
     window.submit();
     QCOMPARE(window.text(u"Text2_1"_s), wrong);
+}
+
+namespace {
+
+// What the learner does before pressing 次.
+enum class Before { KeyFive, Submit, Clear, TypeIntoAnswerBox, EmptyAnswerBox, TypeIntoEntry };
+
+}  // namespace
+
+void UiTest::nextGoesByTheSubmittedAnswerBox_data()
+{
+    QTest::addColumn<QList<Before>>("steps");
+    QTest::addColumn<bool>("movesOn");
+
+    QTest::newRow("submitted, then the entry cleared: 次 moves on")
+        << QList<Before>{Before::KeyFive, Before::Submit, Before::Clear} << true;
+    QTest::newRow("typing into the answer box alone lets 次 pass") << QList<Before>{Before::TypeIntoAnswerBox} << true;
+    QTest::newRow("emptying the answer box after a submit holds 次")
+        << QList<Before>{Before::KeyFive, Before::Submit, Before::EmptyAnswerBox} << false;
+    QTest::newRow("an entry without a submit holds 次") << QList<Before>{Before::KeyFive} << false;
+    QTest::newRow("a typed entry without a submit holds 次") << QList<Before>{Before::TypeIntoEntry} << false;
+}
+
+void UiTest::nextGoesByTheSubmittedAnswerBox()
+{
+    QFETCH(QList<Before>, steps);
+    QFETCH(bool, movesOn);
+    RealWindow window;
+    window.form.show();
+    QLineEdit* answer = window.box(u"Text3"_s);
+
+    for (const Before step : steps) {
+        switch (step) {
+        case Before::KeyFive:
+            window.press(5);
+            break;
+        case Before::Submit:
+            window.submit();
+            break;
+        case Before::Clear:
+            window.press(10);
+            break;
+        case Before::TypeIntoAnswerBox:
+            QTest::keyClicks(answer, u"7"_s);
+            break;
+        case Before::EmptyAnswerBox:
+            QTest::keyClick(answer, Qt::Key_End);
+            while (!answer->text().isEmpty())
+                QTest::keyClick(answer, Qt::Key_Backspace);
+            break;
+        case Before::TypeIntoEntry:
+            QTest::keyClicks(window.box(u"Text7"_s), u"8"_s);
+            break;
+        }
+    }
+    const QString entryBefore = window.text(u"Text7"_s);
+    const QString answerBefore = answer->text();
+    const std::size_t draws = window.random.draws;
+
+    window.next();
+
+    QCOMPARE(window.form.currentQuestionNumber(), qint16(movesOn ? 2 : 1));
+    QCOMPARE(window.random.draws > draws, movesOn);
+    QCOMPARE(window.text(u"Text7"_s), movesOn ? QString() : entryBefore);
+    QCOMPARE(answer->text(), movesOn ? QString() : answerBefore);
 }
 
 void UiTest::tenQuestionsThenTheProgramEnds()
