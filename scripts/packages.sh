@@ -18,6 +18,12 @@ ensure_packages() {
 
 # What building the program needs: the compiler, CMake, Qt 6 Widgets and a Japanese font.
 build_packages=(g++ make cmake qt6-base-dev fonts-ipafont-gothic)
+# The display check links libxcb; the icons are rendered from SVG.
+build_packages+=(libxcb1-dev librsvg2-bin)
+
+# What building and checking the Debian package needs: cpack's dpkg-shlibdeps
+# and file, the desktop-entry and AppStream validators, lintian, and xprop.
+package_check_packages=(dpkg-dev file desktop-file-utils appstream lintian x11-utils)
 
 # Configures once, then builds what changed.
 build_project() {

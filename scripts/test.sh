@@ -6,6 +6,6 @@ source "$root/scripts/packages.sh"
 
 # The end-to-end test starts the real program on a virtual X server and clicks
 # it with xdotool; the benchmarks need Google Benchmark.
-ensure_packages "${build_packages[@]}" xvfb xauth xdotool libbenchmark-dev
+ensure_packages "${build_packages[@]}" "${package_check_packages[@]}" xvfb xauth xdotool libbenchmark-dev
 build_project "$root"
 ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"

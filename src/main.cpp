@@ -1,5 +1,7 @@
 #include "runtime/clock.h"
 #include "runtime/random.h"
+#include "startup/command_line.h"
+#include "startup/identity.h"
 #include "ui/form1.h"
 
 #include <QApplication>
@@ -7,7 +9,11 @@
 
 int main(int argc, char* argv[])
 {
+    if (const auto exitStatus = startup::handleCommandLine(argc, argv))
+        return *exitStatus;
+
     QApplication app(argc, argv);
+    startup::applyIdentity();
     // Fusion draws the controls in the window's own light palette on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
