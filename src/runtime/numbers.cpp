@@ -1,5 +1,7 @@
 #include "runtime/numbers.h"
 
+#include "runtime/float_chars.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -67,7 +69,7 @@ double NumberValue(std::u16string_view text)
         return 0.0;
 
     double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto [end, error] = floatchars::fromChars(number.data(), number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range) {
         // Out of range means either too large (digits before the point) or
         // too close to zero (only zeros before the point).
@@ -88,11 +90,12 @@ std::u16string NumberText(double x)
     // The shortest fixed-point text that reads back as x: no exponent and no
     // trailing zeros, whatever the size of x.
     std::array<char, 400> digits{};
-    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(),
-                                            std::fabs(x), std::chars_format::fixed);
+    const auto [end, error] = floatchars::toCharsFixed(digits.data(), digits.data() + digits.size(),
+                                                     std::fabs(x));
     const std::u16string_view sign = std::signbit(x) && x != 0.0 ? u"-" : u" ";
     // A fixed-point double never needs more than the buffer holds.
-    return std::u16string(sign) + widen({digits.data(), error == std::errc{} ? end : digits.data()});
+    const std::size_t length = error == std::errc{} ? static_cast<std::size_t>(end - digits.data()) : 0;
+    return std::u16string(sign) + widen({digits.data(), length});
 }
 
 std::u16string PlainText(int x)

@@ -1,6 +1,6 @@
 #include "runtime/random.h"
 
-#include <bit>
+#include <cstring>
 
 namespace runtime {
 
@@ -20,7 +20,10 @@ float SeededRandom::RandomNext()
 void SeededRandom::RandomSeed(double x)
 {
     // Adding 0.0 folds -0.0 into 0.0, so equal seeds give equal sequences.
-    const auto bits = std::bit_cast<std::uint64_t>(x + 0.0);
+    // memcpy rather than std::bit_cast, which the libc++ of the web build lacks.
+    const double folded = x + 0.0;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &folded, sizeof bits);
     std::seed_seq sequence{static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(bits >> 32)};
     engine.seed(sequence);
 }
