@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+
+// The drill's core as a few plain C functions over numbers and UTF-16 code
+// units, which is all that crosses into the web page: its core.js calls these
+// and does every piece of DOM work itself. One drill lives behind them.
+//
+// Texts go in through the buffer that inputBuffer(n) returns (n code units)
+// and come out as a pointer to code units whose length textLength() gives,
+// valid until the next call that returns a text. The same functions build
+// natively, so a native program can check that both builds agree.
+#if defined(__EMSCRIPTEN__)
+#define WEB_EXPORT extern "C" __attribute__((used, visibility("default")))
+#else
+#define WEB_EXPORT extern "C"
+#endif
+
+// Texts the page asks for by number; the argument picks the question, key or mark.
+enum class WebText : std::int32_t {
+    Entry = 0,
+    Submitted = 1,
+    StatusLine = 2,
+    Question = 3,
+    AnswerCaption = 4,
+    Unit = 5,
+    Mark = 6,               // "○", "×" or empty, of question argument
+    SpokenKey = 7,          // "7", "小数点", "クリア", of key argument
+    SpokenEntry = 8,
+    SpokenSubmitted = 9,
+    SpokenMark = 10,        // "3問目 正解", of question argument
+    SpokenPicture = 11,
+    SpokenSubmit = 12,
+    SpokenNext = 13,
+    SpokenQuit = 14,
+    SpokenWindow = 15,
+    SpokenMarkWord = 16,    // "正解", "不正解" or "まだ", of question argument
+};
+
+// Numbers of a control of the window's table, by position in it.
+enum class ControlField : std::int32_t {
+    Index = 0,
+    Kind = 1,        // 0 label, 1 text box, 2 button
+    Left = 2,        // once the window has loaded
+    Top = 3,
+    Width = 4,
+    Height = 5,
+    Points = 6,
+    FixedPitch = 7,
+    Align = 8,       // 0 left, 1 centre, 2 right
+    Enabled = 9,
+    TabIndex = 10,
+    Border = 11,
+    Background = 12, // 0xRRGGBB, or -1 for the window's own colours
+    Foreground = 13,
+    WordWrap = 14,
+};
+
+enum class ControlText : std::int32_t { Name = 0, ObjectName = 1, Caption = 2 };
+
+// The problem's numbers, for checks that the native and web builds agree.
+enum class ProblemField : std::int32_t {
+    WaterLevel = 0,
+    BlockWidth = 1,
+    BlockDepth = 2,
+    BlockHeight = 3,
+    HeightAboveWater = 4,
+    ExpectedAnswer = 5,
+    QuestionKind = 6,
+    SunkDepth = 7,
+};
+
+WEB_EXPORT char16_t* inputBuffer(std::int32_t length);
+WEB_EXPORT std::int32_t textLength();
+
+// A new drill, seeded as the window's load step seeds it from the seconds of
+// the time (0 to 59), with its first problem made.
+WEB_EXPORT void drillStart(std::int32_t seconds);
+WEB_EXPORT void drillPressKey(std::int32_t index);
+WEB_EXPORT void drillTypeEntry(std::int32_t length);
+WEB_EXPORT void drillTypeSubmitted(std::int32_t length);
+WEB_EXPORT void drillSubmit();
+// 0 stayed, 1 next question, 2 ended.
+WEB_EXPORT std::int32_t drillNext();
+WEB_EXPORT void drillQuit();
+WEB_EXPORT std::int32_t drillHasEnded();
+WEB_EXPORT std::int32_t drillQuestionNumber();
+// 0 none, 1 right, 2 wrong.
+WEB_EXPORT std::int32_t drillMark(std::int32_t question);
+WEB_EXPORT double drillProblem(std::int32_t field);
+WEB_EXPORT const char16_t* drillText(std::int32_t which, std::int32_t argument);
+
+// The picture at one pixel per client-area pixel, as RGBA bytes (the order of
+// a canvas's ImageData); transparent where nothing is drawn.
+WEB_EXPORT std::int32_t pictureWidth();
+WEB_EXPORT std::int32_t pictureHeight();
+WEB_EXPORT const std::uint8_t* pictureRgba();
+
+// The picture's line operations, six numbers each: kind (0 line, 1 line to,
+// 2 box), x1, y1, x2, y2, colour 0xAARRGGBB.
+WEB_EXPORT std::int32_t lineCount();
+WEB_EXPORT const std::int32_t* lineOperations();
+
+WEB_EXPORT std::int32_t controlCount();
+WEB_EXPORT double controlField(std::int32_t position, std::int32_t field);
+WEB_EXPORT const char16_t* controlText(std::int32_t position, std::int32_t which);
+
+// NumberValue of the input buffer, and NumberText, for checks of both builds.
+WEB_EXPORT double numberValue(std::int32_t length);
+WEB_EXPORT const char16_t* numberText(double x);

@@ -1,0 +1,112 @@
+// Turns pointer, touch, pen and keyboard events into calls of the drill's
+// core, and asks the view to show what they leave. Buttons act on click,
+// which mouse, touch, pen and the keyboard all raise; pointer events only
+// give the pressed look, so a press that slides off a button does nothing.
+
+import { Text } from './core.js';
+
+/** @typedef {import('./core.js').Core} Core */
+/** @typedef {import('./view.js').View} View */
+
+/** The keypad key a typed character stands for: digits, and the points of a decimal keypad. */
+const keyOfCharacter = new Map([
+  ...Array.from({ length: 10 }, (_, digit) => /** @type {[string, number]} */ ([String(digit), digit])),
+  ['.', 11], [',', 11], ['・', 11], ['．', 11], ['。', 11],
+]);
+const clearKey = 10;
+
+/** @param {HTMLButtonElement} button */
+function showPresses(button) {
+  const release = () => button.classList.remove('pressed');
+  button.addEventListener('pointerdown', (event) => {
+    if (button.disabled || (event.pointerType === 'mouse' && event.button !== 0)) return;
+    button.classList.add('pressed');
+  });
+  for (const type of ['pointerup', 'pointercancel', 'pointerleave']) button.addEventListener(type, release);
+}
+
+/**
+ * @param {Core} core
+ * @param {View} view
+ * @param {() => number} seconds  the seconds of the time, which seed a new drill
+ */
+export function bindInput(core, view, seconds) {
+  function showEnd() {
+    view.render();
+    view.announce(`おわり。${view.endPanel.querySelector('#end-score')?.getAttribute('aria-label') ?? ''}`);
+    view.againButton.focus();
+  }
+
+  function pressKey(/** @type {number} */ index) {
+    core.pressKey(index);
+    view.render();
+  }
+
+  function submit() {
+    core.submit();
+    view.render();
+    view.announce(core.text(Text.spokenMark, core.questionNumber()));
+  }
+
+  function next() {
+    const step = core.next();
+    if (step === 'next') {
+      view.render();
+      view.drawPicture();
+      view.announce(`${core.questionNumber()}問目、${core.text(Text.statusLine)}、${core.text(Text.question)}`);
+    } else if (step === 'ended') {
+      showEnd();
+    }
+  }
+
+  function quit() {
+    core.quit();
+    showEnd();
+  }
+
+  function startAgain() {
+    core.start(seconds());
+    view.render();
+    view.drawPicture();
+    view.keys[0].focus();
+    view.announce(`1問目、${core.text(Text.statusLine)}、${core.text(Text.question)}`);
+  }
+
+  view.keys.forEach((key, index) => key.addEventListener('click', () => pressKey(index)));
+  view.submitButton.addEventListener('click', submit);
+  view.nextButton.addEventListener('click', next);
+  view.quitButton.addEventListener('click', quit);
+  view.againButton.addEventListener('click', startAgain);
+  for (const button of [...view.keys, view.submitButton, view.nextButton, view.quitButton, view.againButton]) {
+    showPresses(button);
+  }
+
+  // Whatever puts text into a box (typing, pasting, an input method, a screen
+  // reader) goes to the drill at once, so the keypad and the submit work on
+  // exactly what the box shows.
+  view.entry.addEventListener('input', () => core.typeEntry(view.entry.value));
+  view.submitted.addEventListener('input', () => core.typeSubmitted(view.submitted.value));
+  view.entry.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' && !event.isComposing) {
+      event.preventDefault();
+      if (!core.hasEnded()) submit();
+    }
+  });
+
+  // Outside the two boxes, digits and points work the keypad and Escape
+  // clears, wherever the focus is; inside them typing edits the text as usual.
+  document.addEventListener('keydown', (event) => {
+    if (event.ctrlKey || event.altKey || event.metaKey || event.isComposing || core.hasEnded()) return;
+    const inBox = event.target === view.entry || event.target === view.submitted;
+    if (event.key === 'Escape') {
+      event.preventDefault();
+      pressKey(clearKey);
+      return;
+    }
+    const key = keyOfCharacter.get(event.key);
+    if (key !== undefined && !inBox) {
+      event.preventDefault();
+      pressKey(key);
+    }
+  });
+}

@@ -1,0 +1,226 @@
+// Builds the window's controls from the core's table and shows what the
+// drill holds: the boxes, the prompts, the marks, the picture and the end.
+// It keeps no state of the drill; render() reads everything afresh.
+
+import { Text } from './core.js';
+
+/** @typedef {import('./core.js').Core} Core */
+/** @typedef {import('./core.js').Control} Control */
+
+const clientWidth = 792;
+const clientHeight = 573;
+
+/** Which text of the core each prompt label shows. */
+const promptTexts = { Label3: Text.statusLine, Label4: Text.question, Label5: Text.answerCaption, Label6: Text.unit };
+
+/**
+ * @param {Control} control
+ * @returns {HTMLElement}
+ */
+function makeElement(control) {
+  /** @type {HTMLElement} */
+  let element;
+  if (control.kind === 'button') {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = control.caption;
+    element = button;
+  } else if (control.kind === 'textbox') {
+    const box = document.createElement('input');
+    box.type = 'text';
+    box.value = control.caption;
+    box.autocomplete = 'off';
+    box.spellcheck = false;
+    box.setAttribute('autocapitalize', 'off');
+    box.disabled = !control.enabled;
+    element = box;
+  } else {
+    element = document.createElement('div');
+    element.textContent = control.caption;
+  }
+  element.id = control.id;
+  element.classList.add('control', control.kind);
+  if (control.fixedPitch) element.classList.add('fixed-pitch');
+  if (control.border) element.classList.add('bordered');
+  if (control.wordWrap) element.classList.add('wraps');
+  const style = element.style;
+  style.left = `${control.left}px`;
+  style.top = `${control.top}px`;
+  style.width = `${control.width}px`;
+  style.height = `${control.height}px`;
+  style.fontSize = `${control.points}pt`;
+  style.textAlign = control.align;
+  if (control.background) style.background = control.background;
+  if (control.foreground) style.color = control.foreground;
+  return element;
+}
+
+/**
+ * The nearest picture pixel of each device pixel along one axis: every
+ * picture pixel covers whole device pixels, none is blended with another.
+ * @param {number} devicePixels
+ * @param {number} picturePixels
+ */
+function nearest(devicePixels, picturePixels) {
+  const map = new Int32Array(devicePixels);
+  for (let i = 0; i < devicePixels; ++i) {
+    map[i] = Math.min(picturePixels - 1, Math.floor(((i + 0.5) * picturePixels) / devicePixels));
+  }
+  return map;
+}
+
+/**
+ * @param {Core} core
+ * @param {HTMLElement} form     the client area, 792 x 573 CSS pixels before scaling
+ * @param {HTMLCanvasElement} canvas
+ * @param {HTMLElement} announcer  a live region
+ */
+export function createView(core, form, canvas, announcer) {
+  /** @type {Map<string, HTMLElement>} */
+  const elements = new Map();
+  // The table lists the controls in focus order, which the DOM order gives.
+  for (const control of core.controls()) {
+    const element = makeElement(control);
+    elements.set(control.id, element);
+    form.append(element);
+  }
+  const byId = (/** @type {string} */ id) => /** @type {HTMLElement} */ (elements.get(id));
+  const box = (/** @type {string} */ id) => /** @type {HTMLInputElement} */ (elements.get(id));
+
+  const entry = box('Text7');
+  entry.inputMode = 'decimal';
+  const submitted = box('Text3');
+  /** @type {HTMLButtonElement[]} */
+  const keys = [];
+  for (let index = 0; index <= 11; ++index) {
+    const key = /** @type {HTMLButtonElement} */ (byId(`Command2_${index}`));
+    key.setAttribute('aria-label', core.text(Text.spokenKey, index));
+    keys.push(key);
+  }
+  byId('Command3').setAttribute('aria-label', core.text(Text.spokenSubmit));
+  byId('Command5').setAttribute('aria-label', core.text(Text.spokenNext));
+  byId('Command1').setAttribute('aria-label', core.text(Text.spokenQuit));
+  // The question numbers are read as part of each mark's name.
+  for (let i = 1; i <= 10; ++i) {
+    byId(`Text1_${i}`).setAttribute('aria-hidden', 'true');
+    byId(`Text2_${i}`).tabIndex = -1;
+  }
+
+  const end = document.createElement('section');
+  end.id = 'end';
+  end.hidden = true;
+  end.setAttribute('aria-labelledby', 'end-title');
+  const endTitle = document.createElement('h2');
+  endTitle.id = 'end-title';
+  endTitle.textContent = 'おわり';
+  const endScore = document.createElement('p');
+  endScore.id = 'end-score';
+  const again = document.createElement('button');
+  again.type = 'button';
+  again.id = 'again';
+  again.className = 'button';
+  again.textContent = 'もう一度';
+  end.append(endTitle, endScore, again);
+  form.append(end);
+
+  let scale = 1;
+
+  /** Scales the client area as one piece to fit the viewport, on whole device pixels. */
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const room = Math.min(window.innerWidth / clientWidth, window.innerHeight / clientHeight);
+    // The width in device pixels is whole and the corner sits on a device
+    // pixel, so the canvas below maps onto device pixels one to one.
+    const deviceWidth = Math.max(1, Math.floor(clientWidth * room * ratio));
+    scale = deviceWidth / (clientWidth * ratio);
+    const left = Math.round(((window.innerWidth - clientWidth * scale) / 2) * ratio) / ratio;
+    const top = Math.round(((window.innerHeight - clientHeight * scale) / 2) * ratio) / ratio;
+    form.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+    drawPicture();
+  }
+
+  /** Draws the core's raster with one canvas pixel per device pixel, nearest picture pixel each. */
+  function drawPicture() {
+    const ratio = window.devicePixelRatio || 1;
+    const { width, height, rgba } = core.picture();
+    const deviceWidth = Math.max(1, Math.round(width * scale * ratio));
+    const deviceHeight = Math.max(1, Math.round(height * scale * ratio));
+    canvas.width = deviceWidth;
+    canvas.height = deviceHeight;
+    const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
+    if (deviceWidth === width && deviceHeight === height) {
+      context.putImageData(new ImageData(rgba, width, height), 0, 0);
+    } else {
+      const source = new Uint32Array(rgba.buffer);
+      const image = new ImageData(deviceWidth, deviceHeight);
+      const target = new Uint32Array(image.data.buffer);
+      const columns = nearest(deviceWidth, width);
+      const rows = nearest(deviceHeight, height);
+      for (let y = 0; y < deviceHeight; ++y) {
+        const row = y * deviceWidth;
+        if (y > 0 && rows[y] === rows[y - 1]) {
+          target.copyWithin(row, row - deviceWidth, row);
+          continue;
+        }
+        const from = rows[y] * width;
+        for (let x = 0; x < deviceWidth; ++x) target[row + x] = source[from + columns[x]];
+      }
+      context.putImageData(image, 0, 0);
+    }
+    canvas.setAttribute('aria-label', core.text(Text.spokenPicture));
+  }
+
+  /** Shows the drill's texts: boxes, prompts, marks and the names that follow them. */
+  function render() {
+    const entryText = core.text(Text.entry);
+    if (entry.value !== entryText) entry.value = entryText;
+    const submittedText = core.text(Text.submitted);
+    if (submitted.value !== submittedText) submitted.value = submittedText;
+    for (const [id, which] of Object.entries(promptTexts)) byId(id).textContent = core.text(which);
+    entry.setAttribute('aria-label', core.text(Text.spokenEntry));
+    submitted.setAttribute('aria-label', core.text(Text.spokenSubmitted));
+    for (let i = 1; i <= 10; ++i) {
+      const mark = box(`Text2_${i}`);
+      mark.value = core.text(Text.mark, i);
+      mark.setAttribute('aria-label', core.text(Text.spokenMark, i));
+    }
+    const ended = core.hasEnded();
+    for (const element of elements.values()) {
+      if (element instanceof HTMLButtonElement) element.disabled = ended;
+      else if (element === entry || element === submitted) element.disabled = ended;
+    }
+    end.hidden = !ended;
+    if (ended) {
+      let right = 0;
+      for (let i = 1; i <= 10; ++i) if (core.mark(i) === 'right') ++right;
+      endScore.textContent = `○ ${right} / 10`;
+      endScore.setAttribute('aria-label', `10問中 ${right}問 正解`);
+    }
+  }
+
+  /** Says a message through the live region, even when it repeats the last one. */
+  function announce(/** @type {string} */ message) {
+    announcer.textContent = '';
+    window.setTimeout(() => { announcer.textContent = message; }, 50);
+  }
+
+  window.addEventListener('resize', fit);
+  fit();
+
+  return {
+    render,
+    fit,
+    drawPicture,
+    announce,
+    entry,
+    submitted,
+    keys,
+    submitButton: /** @type {HTMLButtonElement} */ (byId('Command3')),
+    nextButton: /** @type {HTMLButtonElement} */ (byId('Command5')),
+    quitButton: /** @type {HTMLButtonElement} */ (byId('Command1')),
+    againButton: again,
+    endPanel: end,
+  };
+}
+
+/** @typedef {ReturnType<typeof createView>} View */
