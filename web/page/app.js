@@ -29,6 +29,7 @@ async function start() {
   view.render();
   view.drawPicture();
   view.keys[0].focus({ preventScroll: true });
+  performance.mark('first-picture');
   document.documentElement.dataset.ready = 'true';
 
   // Opened from a file the page can neither be installed nor fetch its

@@ -56,20 +56,6 @@ function makeElement(control) {
 }
 
 /**
- * The nearest picture pixel of each device pixel along one axis: every
- * picture pixel covers whole device pixels, none is blended with another.
- * @param {number} devicePixels
- * @param {number} picturePixels
- */
-function nearest(devicePixels, picturePixels) {
-  const map = new Int32Array(devicePixels);
-  for (let i = 0; i < devicePixels; ++i) {
-    map[i] = Math.min(picturePixels - 1, Math.floor(((i + 0.5) * picturePixels) / devicePixels));
-  }
-  return map;
-}
-
-/**
  * @param {Core} core
  * @param {HTMLElement} form     the client area, 792 x 573 CSS pixels before scaling
  * @param {HTMLCanvasElement} canvas
@@ -124,6 +110,8 @@ export function createView(core, form, canvas, announcer) {
   form.append(end);
 
   let scale = 1;
+  // The picture at one pixel per client-area pixel, before scaling.
+  const picturePixels = new OffscreenCanvas(clientWidth, clientHeight);
 
   /** Scales the client area as one piece to fit the viewport, on whole device pixels. */
   function fit() {
@@ -151,21 +139,15 @@ export function createView(core, form, canvas, announcer) {
     if (deviceWidth === width && deviceHeight === height) {
       context.putImageData(new ImageData(rgba, width, height), 0, 0);
     } else {
-      const source = new Uint32Array(rgba.buffer);
-      const image = new ImageData(deviceWidth, deviceHeight);
-      const target = new Uint32Array(image.data.buffer);
-      const columns = nearest(deviceWidth, width);
-      const rows = nearest(deviceHeight, height);
-      for (let y = 0; y < deviceHeight; ++y) {
-        const row = y * deviceWidth;
-        if (y > 0 && rows[y] === rows[y - 1]) {
-          target.copyWithin(row, row - deviceWidth, row);
-          continue;
-        }
-        const from = rows[y] * width;
-        for (let x = 0; x < deviceWidth; ++x) target[row + x] = source[from + columns[x]];
-      }
-      context.putImageData(image, 0, 0);
+      // Scaled without smoothing: each device pixel takes the colour of the
+      // picture pixel under its centre, so every picture pixel covers whole
+      // device pixels and no two colours are ever blended.
+      picturePixels.width = width;
+      picturePixels.height = height;
+      const pictureContext = /** @type {OffscreenCanvasRenderingContext2D} */ (picturePixels.getContext('2d'));
+      pictureContext.putImageData(new ImageData(rgba, width, height), 0, 0);
+      context.imageSmoothingEnabled = false;
+      context.drawImage(picturePixels, 0, 0, deviceWidth, deviceHeight);
     }
     canvas.setAttribute('aria-label', core.text(Text.spokenPicture));
   }

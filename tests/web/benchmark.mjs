@@ -1,0 +1,53 @@
+// How fast the page is in headless chromium (a benchmark, not a test: it
+// prints figures and checks nothing). Run after scripts/test.sh or
+// scripts/web.sh build build/tests/web/web:
+//   WEB_TEST_WORK=build/tests/web node tests/web/benchmark.mjs
+// It times page load to the first picture (from the start of navigation to
+// the first picture drawn on the canvas, from the file), and 次 to the next
+// picture (the click's handler, and until the frame that shows it).
+
+import { openBrowser, pageFileUrl } from './support/browser.mjs';
+
+const loads = 15;
+const median = (/** @type {number[]} */ values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const format = (/** @type {number[]} */ values) =>
+  `median ${median(values).toFixed(1)} ms, min ${Math.min(...values).toFixed(1)}, max ${Math.max(...values).toFixed(1)}`;
+
+for (const screen of [
+  { name: 'window size, ratio 1', viewport: { width: 792, height: 573 }, deviceScaleFactor: 1 },
+  { name: 'iPad, ratio 2', viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2 },
+]) {
+  const browser = await openBrowser({ viewport: screen.viewport, deviceScaleFactor: screen.deviceScaleFactor });
+  const page = browser.context.pages()[0] ?? (await browser.context.newPage());
+  const firstPicture = [];
+  const handler = [];
+  const toFrame = [];
+  for (let run = 0; run < loads; ++run) {
+    await page.goto(pageFileUrl);
+    await page.waitForSelector('html[data-ready="true"]');
+    firstPicture.push(await page.evaluate(() => performance.getEntriesByName('first-picture')[0].startTime));
+    const times = await page.evaluate(async () => {
+      const click = (/** @type {string} */ id) => /** @type {HTMLElement} */ (document.getElementById(id)).click();
+      const measured = [];
+      for (let question = 1; question < 10; ++question) {
+        click('Command2_1');
+        click('Command3');
+        const start = performance.now();
+        click('Command5');
+        const handled = performance.now();
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+        measured.push([handled - start, performance.now() - start]);
+      }
+      return measured;
+    });
+    for (const [handled, framed] of times) {
+      handler.push(handled);
+      toFrame.push(framed);
+    }
+  }
+  console.log(`${screen.name}:`);
+  console.log(`  page load to first picture: ${format(firstPicture)} (${loads} loads)`);
+  console.log(`  次 to next picture, handler: ${format(handler)} (${handler.length} presses)`);
+  console.log(`  次 to next picture, to the frame: ${format(toFrame)}`);
+  await browser.close();
+}
