@@ -10,18 +10,13 @@ import { Text } from '../../web/page/core.js';
 
 /** @type {Awaited<ReturnType<typeof openBrowser>>} */
 let mouse;
-/** @type {Awaited<ReturnType<typeof openBrowser>>} */
-let touch;
 
 before(async () => {
   mouse = await openBrowser();
-  // An iPad in landscape: touch only, twice the pixels.
-  touch = await openBrowser({ viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
 });
 
 after(async () => {
   await mouse?.close();
-  await touch?.close();
 });
 
 /**
@@ -68,12 +63,25 @@ test('ten questions played with mouse clicks', async () => {
   await playTen(mouse.context, 'click', 17);
 });
 
-test('ten questions played with touch taps on a tablet', async () => {
-  const page = await playTen(touch.context, 'tap', 42);
-  // The whole 792 x 573 layout, scaled as one piece, fills the viewport's height.
-  const box = await page.locator('#form').boundingBox();
-  assert.ok(box && box.height > 800 && box.height <= 820 && box.width <= 1180, `form at ${JSON.stringify(box)}`);
-});
+// Touch screens of the classroom: the whole 792 x 573 layout, scaled as one
+// piece, fills the viewport's height.
+for (const screen of [
+  { name: 'an iPad in landscape', viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2, isMobile: true, seed: 42 },
+  { name: 'a Chromebook', viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1, isMobile: false, seed: 59 },
+]) {
+  test(`ten questions played with touch taps on ${screen.name}`, async () => {
+    const { seed, name, ...options } = screen;
+    const touch = await openBrowser({ ...options, hasTouch: true });
+    try {
+      const page = await playTen(touch.context, 'tap', seed);
+      const box = await page.locator('#form').boundingBox();
+      const { width, height } = screen.viewport;
+      assert.ok(box && box.height > height - 2 && box.height <= height && box.width <= width, `form at ${JSON.stringify(box)}`);
+    } finally {
+      await touch.close();
+    }
+  });
+}
 
 test('keypad presses build the entry as the keypad rule says', async () => {
   const { page } = await openSeeded(mouse.context, 3);
@@ -184,4 +192,28 @@ test('buttons carry the spoken names, and the marks their results', async () => 
   assert.deepEqual(names, ['7', '小数点', 'クリア', '入力', '次', '終了', '1問目 まだ']);
   const canvas = await page.evaluate(() => document.getElementById('picture')?.getAttribute('role'));
   assert.equal(canvas, 'img');
+});
+
+test('buttons show a pressed look, select no text and ignore a press that slides off', async () => {
+  const { page } = await openSeeded(mouse.context, 44);
+  const styles = await page.evaluate(() => {
+    const key = /** @type {HTMLElement} */ (document.getElementById('Command2_5'));
+    const style = getComputedStyle(key);
+    return {
+      touchAction: style.touchAction,
+      userSelect: style.userSelect,
+      keypad: /** @type {HTMLInputElement} */ (document.getElementById('Text7')).inputMode,
+    };
+  });
+  assert.deepEqual(styles, { touchAction: 'manipulation', userSelect: 'none', keypad: 'decimal' });
+
+  const key = await page.locator('#Command2_5').boundingBox();
+  assert.ok(key);
+  await page.mouse.move(key.x + key.width / 2, key.y + key.height / 2);
+  await page.mouse.down();
+  assert.ok(await page.evaluate(() => document.getElementById('Command2_5')?.classList.contains('pressed')));
+  await page.mouse.move(key.x + key.width / 2, key.y - 80);
+  await page.mouse.up();
+  assert.ok(!(await page.evaluate(() => document.getElementById('Command2_5')?.classList.contains('pressed'))));
+  assert.equal((await shown(page)).entry, '', 'the slid-off press does nothing');
 });
