@@ -8,13 +8,17 @@
 #include "scripted_random.h"
 #include "ui/form1.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QPalette>
 #include "water_levels.h"
 
 #include <QTest>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -67,6 +71,40 @@ struct Window
     }
 };
 
+// The widgets that paint, by object name ("Form1" for the window itself), and
+// the region each one painted.
+class PaintLog final : public QObject
+{
+public:
+    explicit PaintLog(QWidget& window) : window(&window)
+    {
+        window.installEventFilter(this);
+        for (QWidget* control : window.findChildren<QWidget*>())
+            control->installEventFilter(this);
+    }
+
+    std::map<QString, QRegion> painted;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const QString name = object == window ? u"Form1"_s : object->objectName();
+            painted[name] += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+
+private:
+    QWidget* window;
+};
+
+void click(QWidget& window, const QString& button)
+{
+    window.findChild<QAbstractButton*>(button)->click();
+    QApplication::processEvents();
+}
+
 // The worked example: water level 2, a block 3 x 2 x 4 standing 1.5 cm above the water.
 const std::vector<float> workedExample = scriptFor(2, 3, 2, 4, 1.5, 1);
 
@@ -88,6 +126,7 @@ private slots:
     void onlyThePaletteColoursOnTheBackground();
     void backgroundStaysLightOnADarkDesktop();
     void pictureSurvivesARepaint();
+    void nextPictureRepaintsOnlyWhatChanged();
 };
 
 void PictureTest::initTestCase()
@@ -236,6 +275,44 @@ void PictureTest::pictureSurvivesARepaint()
     window.form.update();
     QApplication::processEvents();
     QCOMPARE(window.painted(), before);
+}
+
+void PictureTest::nextPictureRepaintsOnlyWhatChanged()
+{
+    // The worked example's block stands above the rim; the next one, lower
+    // down in higher water, leaves rows that only the old picture's box covers.
+    Window window(workedExample);
+    window.random.append(scriptFor(3, 1, 1, 2, 0.5, 2));
+    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    QApplication::processEvents();
+    click(window.form, u"Command2_7"_s);
+    click(window.form, u"Command3"_s);
+
+    PaintLog log(window.form);
+    click(window.form, u"Command5"_s);
+
+    // The picture's box keeps clear of the legend cube, and of the controls
+    // but where the prompts and the emptied boxes change; a control painted
+    // otherwise is one that overlaps a changing one, and only over it.
+    QVERIFY(log.painted.contains(u"Form1"_s));
+    QVERIFY(!log.painted[u"Form1"_s].intersects(QRect(QPoint(32, 65), QPoint(80, 108))));
+    QRegion changing;
+    for (const QString& name : {u"Label3"_s, u"Label4"_s, u"Label5"_s, u"Label6"_s, u"Text3"_s, u"Text7"_s}) {
+        QVERIFY2(log.painted.contains(name), qPrintable(name + u" kept its old text"_s));
+        changing += window.form.findChild<QWidget*>(name)->geometry();
+    }
+    for (const auto& [name, region] : log.painted) {
+        if (name == u"Form1"_s)
+            continue;
+        const QWidget* control = window.form.findChild<QWidget*>(name);
+        QVERIFY2((region.translated(control->pos()) - changing).isEmpty(),
+                 qPrintable(name + u" was repainted where nothing changed"_s));
+    }
+
+    // What the screen shows is the new picture whole, as a full repaint draws it.
+    const QImage shown = window.form.screen()->grabWindow(window.form.winId()).toImage();
+    const QImage full = window.form.grab().toImage().copy(QRect(QPoint(0, 0), shown.size()));
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), full.convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(PictureTest)

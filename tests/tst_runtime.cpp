@@ -13,6 +13,17 @@
 using namespace Qt::StringLiterals;
 using runtime::LineOp;
 
+Q_DECLARE_METATYPE(std::vector<runtime::LineOp>)
+Q_DECLARE_METATYPE(runtime::PixelBox)
+
+namespace runtime {
+// How QCOMPARE prints a box: "left, top - right, bottom".
+char* toString(const PixelBox& box)
+{
+    return QTest::toString(u"%1, %2 - %3, %4"_s.arg(box.left).arg(box.top).arg(box.right).arg(box.bottom));
+}
+}  // namespace runtime
+
 class RuntimeTest : public QObject
 {
     Q_OBJECT
@@ -35,6 +46,11 @@ private slots:
     void laterLineReplacesEarlierPixels();
     void diagonalLineIncludesBothEnds();
     void linesOutsideTheImageAreClipped();
+    void lineBoxRasterHoldsTheSamePicture_data();
+    void lineBoxRasterHoldsTheSamePicture();
+    void lineBoxRasterReusesItsBuffer();
+    void changedBetween_data();
+    void changedBetween();
 };
 
 void RuntimeTest::numberValue_data()
@@ -234,6 +250,104 @@ void RuntimeTest::linesOutsideTheImageAreClipped()
     const runtime::Raster image = runtime::rasterise(across, 4, 4);
     for (int x = 0; x < 4; ++x)
         QCOMPARE(image.at(x, 2), black);
+}
+
+namespace {
+
+using Operations = std::vector<LineOp>;
+
+const runtime::Rgb cyan = runtime::PaletteColour(11);
+const runtime::Rgb magenta = runtime::PaletteColour(5);
+
+// The first pixel where two rasters differ, over a width x height picture and
+// one pixel beyond each edge; empty when they agree everywhere.
+QString firstDifference(const runtime::Raster& actual, const runtime::Raster& expected, int width, int height)
+{
+    for (int y = -1; y <= height; ++y)
+        for (int x = -1; x <= width; ++x)
+            if (actual.at(x, y) != expected.at(x, y))
+                return u"pixel %1, %2 differs"_s.arg(x).arg(y);
+    return {};
+}
+
+}  // namespace
+
+void RuntimeTest::lineBoxRasterHoldsTheSamePicture_data()
+{
+    QTest::addColumn<Operations>("operations");
+    QTest::addColumn<runtime::PixelBox>("area");
+
+    QTest::newRow("a box and a crossing line, with a clear border")
+        << Operations{{LineOp::Kind::Box, {5, 2}, {6, 8}, cyan}, {LineOp::Kind::Line, {3, 4}, {7, 4}, magenta}}
+        << runtime::PixelBox{2, 1, 8, 9};
+    QTest::newRow("lines beyond the edges are cut at the picture")
+        << Operations{{LineOp::Kind::Line, {-5, 3}, {25, 3}, cyan}, {LineOp::Kind::Line, {12, 30}, {12, 10}, magenta}}
+        << runtime::PixelBox{0, 2, 19, 19};
+    QTest::newRow("a steep line, neither straight nor diagonal")
+        << Operations{{LineOp::Kind::LineTo, {2, 1}, {5, 15}, magenta}} << runtime::PixelBox{1, 0, 6, 16};
+}
+
+// The raster of the lines' box alone shows the same picture as the whole one.
+void RuntimeTest::lineBoxRasterHoldsTheSamePicture()
+{
+    QFETCH(Operations, operations);
+    QFETCH(runtime::PixelBox, area);
+    runtime::Raster lines;
+    runtime::rasteriseLines(operations, 20, 20, lines);
+    QCOMPARE((runtime::PixelBox{lines.left, lines.top, lines.left + lines.width - 1, lines.top + lines.height - 1}),
+             area);
+    const QString difference = firstDifference(lines, runtime::rasterise(operations, 20, 20), 20, 20);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// One buffer for every picture, and nothing of the last picture left in it.
+void RuntimeTest::lineBoxRasterReusesItsBuffer()
+{
+    const Operations tall{{LineOp::Kind::Line, {10, 1}, {10, 18}, magenta}};
+    const Operations wide{{LineOp::Kind::Box, {1, 8}, {18, 11}, cyan}};
+    runtime::Raster raster;
+    runtime::rasteriseLines(tall, 20, 20, raster);
+    const runtime::Rgb* buffer = raster.pixels.data();
+    for (const Operations* next : {&wide, &tall, &wide}) {
+        runtime::rasteriseLines(*next, 20, 20, raster);
+        QCOMPARE(raster.pixels.data(), buffer);
+        const QString difference = firstDifference(raster, runtime::rasterise(*next, 20, 20), 20, 20);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+}
+
+void RuntimeTest::changedBetween_data()
+{
+    QTest::addColumn<Operations>("before");
+    QTest::addColumn<Operations>("after");
+    QTest::addColumn<runtime::PixelBox>("changed");
+
+    const LineOp legend{LineOp::Kind::Line, {32, 80}, {65, 80}, magenta};
+    const LineOp wall{LineOp::Kind::Box, {100, 150}, {390, 310}, cyan};
+    const LineOp high{LineOp::Kind::Line, {130, 140}, {229, 140}, magenta};
+    const LineOp low{LineOp::Kind::Line, {130, 200}, {229, 210}, magenta};
+    const LineOp front{LineOp::Kind::Line, {20, 230}, {310, 230}, cyan};
+
+    QTest::newRow("the same list changes nothing") << Operations{legend, wall, high} << Operations{legend, wall, high}
+                                                    << runtime::PixelBox{};
+    QTest::newRow("the shared start is left out, both ends count")
+        << Operations{legend, wall, high, front} << Operations{legend, wall, low, front}
+        << runtime::PixelBox{20, 140, 310, 230};
+    QTest::newRow("a longer list adds its extra lines") << Operations{legend} << Operations{legend, low}
+                                                        << runtime::PixelBox{130, 200, 229, 210};
+    QTest::newRow("the first picture changes everything it draws") << Operations{} << Operations{legend, high}
+                                                                   << runtime::PixelBox{32, 80, 229, 140};
+    QTest::newRow("a different colour is a change")
+        << Operations{legend} << Operations{{LineOp::Kind::Line, {32, 80}, {65, 80}, cyan}}
+        << runtime::PixelBox{32, 80, 65, 80};
+}
+
+void RuntimeTest::changedBetween()
+{
+    QFETCH(Operations, before);
+    QFETCH(Operations, after);
+    QFETCH(runtime::PixelBox, changed);
+    QCOMPARE(runtime::changedBetween(before, after), changed);
 }
 
 QTEST_GUILESS_MAIN(RuntimeTest)

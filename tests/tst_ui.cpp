@@ -4,6 +4,8 @@
 #include "ui/form1.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -275,7 +277,19 @@ void UiTest::fonts()
     QVERIFY(font.bold());
     QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
     QCOMPARE(font.pointSizeF(), points);
-    QCOMPARE(font.families().first(), fixedPitch ? u"ＭＳ ゴシック"_s : u"ＭＳ Ｐゴシック"_s);
+    // The first choice where it is installed (under either of its names),
+    // otherwise the first installed stand-in, asked for by its own name: then
+    // the face drawn is the face asked for, found without a search.
+    const QStringList choices = fixedPitch
+        ? QStringList{u"ＭＳ ゴシック"_s, u"MS Gothic"_s, u"IPAGothic"_s, u"Noto Sans Mono CJK JP"_s}
+        : QStringList{u"ＭＳ Ｐゴシック"_s, u"MS PGothic"_s, u"IPAPGothic"_s, u"Noto Sans CJK JP"_s};
+    const QStringList installed = QFontDatabase::families();
+    const auto firstInstalled = std::find_if(choices.begin(), choices.end(), [&](const QString& family) {
+        return installed.contains(family, Qt::CaseInsensitive);
+    });
+    QVERIFY(firstInstalled != choices.end());
+    QCOMPARE(font.families().first(), *firstInstalled);
+    QCOMPARE(QFontInfo(font).family(), *firstInstalled);
     // The face that is really used, on a machine without the first family: a
     // fixed-pitch face gives a narrow and a wide letter the same advance.
     const QFontMetrics metrics(font);

@@ -1,20 +1,55 @@
 #include "runtime/raster.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace runtime {
 
+PixelBox PixelBox::united(const PixelBox& other) const
+{
+    if (isEmpty())
+        return other;
+    if (other.isEmpty())
+        return *this;
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+}
+
+PixelBox PixelBox::intersected(const PixelBox& other) const
+{
+    const PixelBox common{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                          std::min(bottom, other.bottom)};
+    return common.isEmpty() ? PixelBox{} : common;
+}
+
+PixelBox PixelBox::grown(int pixels) const
+{
+    return isEmpty() ? *this : PixelBox{left - pixels, top - pixels, right + pixels, bottom + pixels};
+}
+
 namespace {
+
+PixelBox boxOf(const LineOp& op)
+{
+    return {std::min(op.from.x, op.to.x), std::min(op.from.y, op.to.y), std::max(op.from.x, op.to.x),
+            std::max(op.from.y, op.to.y)};
+}
+
+bool contains(const Raster& raster, Point p)
+{
+    return p.x >= raster.left && p.y >= raster.top && p.x < raster.left + raster.width &&
+           p.y < raster.top + raster.height;
+}
 
 void plot(Raster& raster, int x, int y, Rgb colour)
 {
-    if (x >= 0 && y >= 0 && x < raster.width && y < raster.height)
-        raster.pixels[static_cast<std::size_t>(y * raster.width + x)] = colour;
+    const Point p{x, y};
+    if (contains(raster, p))
+        raster.pixels[static_cast<std::size_t>((y - raster.top) * raster.width + (x - raster.left))] = colour;
 }
 
-// Bresenham's line, end points included. The picture's lines are horizontal,
-// vertical or at 45 degrees, where every variant of the algorithm agrees.
-void drawSegment(Raster& raster, Point from, Point to, Rgb colour)
+// Bresenham's line, end points included.
+void drawAnySegment(Raster& raster, Point from, Point to, Rgb colour)
 {
     const int dx = std::abs(to.x - from.x);
     const int dy = -std::abs(to.y - from.y);
@@ -39,11 +74,27 @@ void drawSegment(Raster& raster, Point from, Point to, Rgb colour)
     }
 }
 
-}  // namespace
-
-Raster rasterise(std::span<const LineOp> operations, int width, int height)
+// The picture's lines are horizontal, vertical or at 45 degrees, where every
+// variant of Bresenham's line takes one step in x, in y or in both per pixel.
+// Such a line with both ends inside the raster is walked without a check.
+void drawSegment(Raster& raster, Point from, Point to, Rgb colour)
 {
-    Raster raster{width, height, std::vector<Rgb>(static_cast<std::size_t>(width * height), 0u)};
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    const bool straightOrDiagonal = dx == 0 || dy == 0 || std::abs(dx) == std::abs(dy);
+    if (!straightOrDiagonal || !contains(raster, from) || !contains(raster, to)) {
+        drawAnySegment(raster, from, to, colour);
+        return;
+    }
+    const std::ptrdiff_t stride = raster.width;
+    const std::ptrdiff_t offset = ((dy > 0) - (dy < 0)) * stride + ((dx > 0) - (dx < 0));
+    Rgb* pixel = raster.pixels.data() + (from.y - raster.top) * stride + (from.x - raster.left);
+    for (int n = std::max(std::abs(dx), std::abs(dy)); n >= 0; --n, pixel += offset)
+        *pixel = colour;
+}
+
+void drawAll(Raster& raster, std::span<const LineOp> operations)
+{
     for (const LineOp& op : operations) {
         // Every pixel of the picture is opaque, whatever alpha the caller gave.
         const Rgb colour = op.colour | 0xFF000000u;
@@ -58,7 +109,41 @@ Raster rasterise(std::span<const LineOp> operations, int width, int height)
             drawSegment(raster, op.from, op.to, colour);
         }
     }
+}
+
+}  // namespace
+
+Raster rasterise(std::span<const LineOp> operations, int width, int height)
+{
+    Raster raster{width, height, std::vector<Rgb>(static_cast<std::size_t>(width * height), 0u)};
+    drawAll(raster, operations);
     return raster;
+}
+
+void rasteriseLines(std::span<const LineOp> operations, int width, int height, Raster& raster)
+{
+    const PixelBox area = boundsOf(operations).grown(1).intersected({0, 0, width - 1, height - 1});
+    raster.pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    raster.left = area.left;
+    raster.top = area.top;
+    raster.width = area.width();
+    raster.height = area.height();
+    raster.pixels.assign(static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height), 0u);
+    drawAll(raster, operations);
+}
+
+PixelBox boundsOf(std::span<const LineOp> operations)
+{
+    PixelBox bounds;
+    for (const LineOp& op : operations)
+        bounds = bounds.united(boxOf(op));
+    return bounds;
+}
+
+PixelBox changedBetween(std::span<const LineOp> before, std::span<const LineOp> after)
+{
+    const auto [firstBefore, firstAfter] = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+    return boundsOf({firstBefore, before.end()}).united(boundsOf({firstAfter, after.end()}));
 }
 
 }  // namespace runtime

@@ -54,8 +54,9 @@ void Form1::paintEvent(QPaintEvent*)
     // The picture is rasterised at one image pixel per window pixel and scaled
     // as a whole without smoothing, so on a high-DPI screen it grows with the
     // controls, stays aligned with them and keeps its hard one-pixel lines.
+    // Qt clips the drawing to the region being repainted.
     QPainter painter(this);
-    painter.drawImage(QRect(QPoint(0, 0), clientSize), picture);
+    painter.drawImage(QRect(raster.left, raster.top, raster.width, raster.height), picture);
 }
 
 void Form1::closeEvent(QCloseEvent* event)
@@ -110,9 +111,16 @@ void Form1::NewProblem()
 
 void Form1::showProblem()
 {
-    raster = runtime::rasterise(drill.picture().operations(), clientSize.width(), clientSize.height());
+    const std::vector<runtime::LineOp>& operations = drill.picture().operations();
+    // Only what the new picture changes is repainted: the legend cube and the
+    // tank's back wall, which every picture starts with, stay as they are, and
+    // so do the controls around the tank. The extra pixel all round covers the
+    // screen pixels that a fractional scale shares between two window pixels.
+    const runtime::PixelBox changed = runtime::changedBetween(shownOperations, operations).grown(1);
+    shownOperations.assign(operations.begin(), operations.end());
+    runtime::rasteriseLines(operations, clientSize.width(), clientSize.height(), raster);
     picture = imageOf(raster);
-    update();
+    update(changed.left, changed.top, changed.width(), changed.height());
 
     switch (drill.problem().questionKind) {
     case drill::BuoyantForce:

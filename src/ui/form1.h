@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <vector>
+
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -92,6 +94,7 @@ private:
 
     runtime::Raster raster;
     QImage picture;  // a view of raster's pixels, no copy
+    std::vector<runtime::LineOp> shownOperations;  // what raster shows
     bool activated = false;
 };
 
