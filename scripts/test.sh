@@ -4,9 +4,12 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
 
-# The end-to-end test starts the real program on a virtual X server and clicks
-# it with xdotool; the benchmarks need Google Benchmark.
-ensure_packages "${build_packages[@]}" "${package_check_packages[@]}" xvfb xauth xdotool libbenchmark-dev
+# The end-to-end tests start the real program on a virtual X server, click it
+# with xdotool and read it through the accessibility bus (AT-SPI, from Python)
+# and its pixels (python3-xlib), one of them under the openbox window manager;
+# the benchmarks need Google Benchmark; the fuzzers need clang and its runtimes.
+ensure_packages "${build_packages[@]}" "${package_check_packages[@]}" xvfb xauth xdotool libbenchmark-dev \
+    openbox dbus-daemon at-spi2-core python3-pyatspi python3-xlib clang-14 libclang-rt-14-dev
 # The web edition: emscripten builds it and its tests drive Debian's chromium
 # from node (a NodeSource nodejs brings its own npm, Debian's comes apart).
 ensure_packages emscripten chromium
@@ -14,3 +17,22 @@ command -v npm >/dev/null || ensure_packages nodejs npm
 npm ci --prefix "$root/tests/web" --no-audit --no-fund --loglevel=error
 build_project "$root"
 ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
+
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer:
+# any report ends its test with a failure. Leaks inside system libraries are suppressed.
+if [ ! -f "$root/build-asan/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
+        "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=TRUE
+fi
+cmake --build "$root/build-asan" -j"$(nproc)"
+ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+LSAN_OPTIONS="suppressions=$root/tests/sanitizers/leaks.supp:print_suppressions=0" \
+    ctest --test-dir "$root/build-asan" --output-on-failure -j"$(nproc)"
+
+# A short run of each fuzzer, starting from its seeds; README.md tells how to run them longer.
+if [ ! -f "$root/build-fuzz/CMakeCache.txt" ]; then
+    CXX=clang++-14 cmake -S "$root/fuzz" -B "$root/build-fuzz"
+fi
+cmake --build "$root/build-fuzz" -j"$(nproc)"
+ctest --test-dir "$root/build-fuzz" --verbose -j"$(nproc)"

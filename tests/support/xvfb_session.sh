@@ -1,6 +1,7 @@
 # Sourced by the tests that run the real program on a virtual X server, with
 # the program's path in $program: starts Xvfb, ends it and the program on exit,
 # and offers starting the program, clicking its window and awaiting its end.
+# The screen is 1280 x 1024 unless xvfb_screen says otherwise.
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
@@ -15,7 +16,7 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1280x1024x24}" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
