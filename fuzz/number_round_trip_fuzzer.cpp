@@ -3,12 +3,17 @@
 // must the entry a learner keys in from its text on the keypad. The text
 // itself must be plain decimal: a blank (or a minus for a negative number),
 // digits, at most one point, no exponent and no trailing zero after the point.
+// The portable writing that the WebAssembly build uses must give the standard
+// library's text, character for character.
 //
 // Input: doubles, eight little-endian bytes each.
 
 #include "drill/keypad.h"
+#include "runtime/float_chars.h"
 #include "runtime/numbers.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -45,10 +51,29 @@ bool isPlainDecimal(const std::u16string& text, double x)
     return point > 0 && point + 1 < digits.size() && digits.back() != u'0' && (point == 1 || digits[0] != u'0');
 }
 
+void checkPortableWriting(double x)
+{
+    std::array<char, 400> standard{};
+    std::array<char, 400> portable{};
+    const auto [standardEnd, standardError] =
+        std::to_chars(standard.data(), standard.data() + standard.size(), x, std::chars_format::fixed);
+    const auto [portableEnd, portableError] =
+        runtime::floatchars::portableToCharsFixed(portable.data(), portable.data() + portable.size(), x);
+    const std::string_view standardText(standard.data(), static_cast<std::size_t>(standardEnd - standard.data()));
+    const std::string_view portableText(portable.data(), static_cast<std::size_t>(portableEnd - portable.data()));
+    if (standardError != portableError || standardText != portableText) {
+        std::fprintf(stderr, "the portable writing of %.17g differs: \"%.*s\", library \"%.*s\"\n", x,
+                     static_cast<int>(portableText.size()), portableText.data(), static_cast<int>(standardText.size()),
+                     standardText.data());
+        std::abort();
+    }
+}
+
 void checkRoundTrip(double x)
 {
     if (!std::isfinite(x))
         return;
+    checkPortableWriting(x);
     const std::u16string text = runtime::NumberText(x);
     if (!isPlainDecimal(text, x))
         fail("NumberText is not plain decimal", x, text);

@@ -1,16 +1,21 @@
 // Reads arbitrary UTF-16 text (the input's bytes, little-endian pairs) with
 // runtime::NumberValue and with a reading of its own, written afresh from the
 // rules the entry box promises, and stops on the first text they disagree on.
+// The decimal text the reading collects also goes through both conversions
+// the program can be built with, the standard library's and the portable one
+// that the WebAssembly build uses, which must agree to the bit.
 
+#include "runtime/float_chars.h"
 #include "runtime/numbers.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,10 +45,9 @@ int digitValue(char16_t c)
 
 // Blanks anywhere are skipped; one sign may come first, before any digit or
 // point; then digits with at most one point; the first other character ends
-// the number. No digit at all reads as 0. The C library's strtod turns the
-// collected decimal text into the nearest double, infinity past the largest
-// and a subnormal or zero below the smallest.
-double read(std::u16string_view text)
+// the number. Gives the number as ASCII decimal text, "[-]digits[.digits]",
+// or nothing when it has no digit at all (which reads as 0).
+std::optional<std::string> decimalText(std::u16string_view text)
 {
     std::string decimal;
     bool signSeen = false;
@@ -67,9 +71,16 @@ double read(std::u16string_view text)
         }
     }
     if (!digitSeen)
-        return 0.0;
-    errno = 0;
-    return std::strtod(decimal.c_str(), nullptr);
+        return std::nullopt;
+    return decimal;
+}
+
+// The C library's strtod turns the decimal text into the nearest double,
+// infinity past the largest and a subnormal or zero below the smallest.
+double read(std::u16string_view text)
+{
+    const auto decimal = decimalText(text);
+    return decimal ? std::strtod(decimal->c_str(), nullptr) : 0.0;
 }
 
 }  // namespace oracle
@@ -102,6 +113,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!sameDouble(program, expected)) {
         report(text, program, expected);
         std::abort();
+    }
+
+    if (const auto decimal = oracle::decimalText(text)) {
+        const char* first = decimal->data();
+        const char* last = first + decimal->size();
+        double standard = -1.0;
+        double portable = -1.0;
+        const auto [standardEnd, standardError] = std::from_chars(first, last, standard);
+        const auto [portableEnd, portableError] = runtime::floatchars::portableFromChars(first, last, portable);
+        if (standardEnd != portableEnd || standardError != portableError || !sameDouble(standard, portable)) {
+            std::fprintf(stderr, "the portable reading of \"%.200s\" differs: %.17g (error %d), library %.17g (error %d)\n",
+                         decimal->c_str(), portable, static_cast<int>(portableError), standard,
+                         static_cast<int>(standardError));
+            std::abort();
+        }
     }
     return 0;
 }
