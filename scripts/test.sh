@@ -19,7 +19,9 @@ build_project "$root"
 ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer:
-# any report ends its test with a failure. Leaks inside system libraries are suppressed.
+# any report ends its test with a failure. Leaks inside system libraries are
+# suppressed. The web edition's test is left out: it compiles the core to
+# WebAssembly, which these sanitizers do not reach, and has run above.
 if [ ! -f "$root/build-asan/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
@@ -28,7 +30,7 @@ fi
 cmake --build "$root/build-asan" -j"$(nproc)"
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS="suppressions=$root/tests/sanitizers/leaks.supp:print_suppressions=0" \
-    ctest --test-dir "$root/build-asan" --output-on-failure -j"$(nproc)"
+    ctest --test-dir "$root/build-asan" --output-on-failure -j"$(nproc)" --exclude-regex '^web_front_end$'
 
 # A short run of each fuzzer, starting from its seeds; README.md tells how to run them longer.
 if [ ! -f "$root/build-fuzz/CMakeCache.txt" ]; then
