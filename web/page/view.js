@@ -139,14 +139,18 @@ export function createView(core, form, canvas, announcer) {
     if (deviceWidth === width && deviceHeight === height) {
       context.putImageData(new ImageData(rgba, width, height), 0, 0);
     } else {
-      // Scaled without smoothing: each device pixel takes the colour of the
-      // picture pixel under its centre, so every picture pixel covers whole
-      // device pixels and no two colours are ever blended.
+      // Scaled up without smoothing: each device pixel takes the colour of
+      // the picture pixel under its centre, so every picture pixel covers
+      // whole device pixels and no two colours are ever blended.
       picturePixels.width = width;
       picturePixels.height = height;
       const pictureContext = /** @type {OffscreenCanvasRenderingContext2D} */ (picturePixels.getContext('2d'));
       pictureContext.putImageData(new ImageData(rgba, width, height), 0, 0);
-      context.imageSmoothingEnabled = false;
+      // Only on a screen too small for one device pixel per picture pixel
+      // is the picture shrunk, and then smoothly: dropped rows and columns
+      // would lose whole lines.
+      context.imageSmoothingEnabled = deviceWidth < width;
+      context.imageSmoothingQuality = 'high';
       context.drawImage(picturePixels, 0, 0, deviceWidth, deviceHeight);
     }
     canvas.setAttribute('aria-label', core.text(Text.spokenPicture));
