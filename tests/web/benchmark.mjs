@@ -4,14 +4,41 @@
 //   WEB_TEST_WORK=build/tests/web node tests/web/benchmark.mjs
 // It times page load to the first picture (from the start of navigation to
 // the first picture drawn on the canvas, from the file), and 次 to the next
-// picture (the click's handler, and until the frame that shows it).
+// picture (the click's handler, and until the frame that shows it); and the
+// WebAssembly core's own share under node.
 
+import { performance } from 'node:perf_hooks';
 import { openBrowser, pageFileUrl } from './support/browser.mjs';
+import { wasmBytes } from './support/drill_page.mjs';
+import { loadCore } from '../../web/page/core.js';
 
 const loads = 15;
 const median = (/** @type {number[]} */ values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const format = (/** @type {number[]} */ values) =>
-  `median ${median(values).toFixed(1)} ms, min ${Math.min(...values).toFixed(1)}, max ${Math.max(...values).toFixed(1)}`;
+  `median ${median(values).toFixed(2)} ms, min ${Math.min(...values).toFixed(2)}, max ${Math.max(...values).toFixed(2)}`;
+
+// The WebAssembly core alone, under node: the next problem and its picture as RGBA.
+{
+  const core = await loadCore(wasmBytes);
+  const nextProblem = [];
+  const picture = [];
+  for (let seed = 0; seed < 60; ++seed) {
+    core.start(seed);
+    for (let question = 1; question < 10; ++question) {
+      core.typeEntry(' 1');
+      core.submit();
+      const start = performance.now();
+      core.next();
+      const made = performance.now();
+      core.picture();
+      picture.push(performance.now() - made);
+      nextProblem.push(made - start);
+    }
+  }
+  console.log('WebAssembly core under node:');
+  console.log(`  next problem and its line list: ${format(nextProblem)} (${nextProblem.length} questions)`);
+  console.log(`  picture rasterised to RGBA: ${format(picture)}`);
+}
 
 for (const screen of [
   { name: 'window size, ratio 1', viewport: { width: 792, height: 573 }, deviceScaleFactor: 1 },
