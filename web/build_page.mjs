@@ -32,7 +32,7 @@ function moduleScope(/** @type {string} */ name, /** @type {string} */ source) {
 }
 
 const wasm = readFileSync(wasmPath);
-let script = `'use strict';\nconst modules = {};\n`;
+let script = 'const modules = {};\n';
 script += `modules['core_wasm.js'] = { coreWasmBase64: '${wasm.toString('base64')}' };\n`;
 for (const name of modules) script += moduleScope(name, readFileSync(join(pageDir, name), 'utf8'));
 
