@@ -3,6 +3,7 @@
 #include "startup/command_line.h"
 #include "startup/identity.h"
 #include "ui/form1.h"
+#include "ui/quiet_messages.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     if (const auto exitStatus = startup::handleCommandLine(argc, argv))
         return *exitStatus;
 
+    ui::silenceFontShapingWarnings();
     QApplication app(argc, argv);
     startup::applyIdentity();
     // Fusion draws the controls in the window's own light palette on every desktop.

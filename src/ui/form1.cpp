@@ -4,6 +4,7 @@
 #include "ui/end_program.h"
 #include "ui/qt_text.h"
 #include "ui/raster_image.h"
+#include "ui/tail_line_edit.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -170,12 +171,10 @@ void Form1::showPrompt(const drill::QuestionTexts& texts)
 // text it already holds leaves its cursor and selection alone.
 void Form1::showBoxes()
 {
-    const QString entry = toQString(drill.entry());
-    if (Text7->text() != entry)
-        Text7->setText(entry);
-    const QString submitted = toQString(drill.submitted());
-    if (Text3->text() != submitted)
-        Text3->setText(submitted);
+    if (!Text7->holds(drill.entry()))
+        Text7->setWholeText(drill.entry());
+    if (!Text3->holds(drill.submitted()))
+        Text3->setWholeText(drill.submitted());
 }
 
 // The drill ignores every call once it has ended, but the boxes would still

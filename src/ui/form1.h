@@ -23,6 +23,8 @@ class Clock;
 
 namespace ui {
 
+class TailLineEdit;
+
 // The drill's one window: a picture of the problem, its question, an entry box
 // with a keypad, and a score row of ten marks. After the tenth question the
 // program ends. The drill itself (drill::Drill) holds every state; the window
@@ -85,8 +87,8 @@ private:
     QLabel* Label6 = nullptr;
     ControlArray<QLineEdit, 1, 10> Text1;
     ControlArray<QLineEdit, 1, 10> Text2;
-    QLineEdit* Text3 = nullptr;
-    QLineEdit* Text7 = nullptr;
+    TailLineEdit* Text3 = nullptr;
+    TailLineEdit* Text7 = nullptr;
     QPushButton* Command1 = nullptr;
     QButtonGroup* Command2 = nullptr;
     QPushButton* Command3 = nullptr;

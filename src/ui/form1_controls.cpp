@@ -7,6 +7,7 @@
 #include "runtime/numbers.h"
 #include "ui/fonts.h"
 #include "ui/qt_text.h"
+#include "ui/tail_line_edit.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -51,10 +52,10 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect geometry, qreal po
     return label;
 }
 
-QLineEdit* makeTextBox(QWidget* parent, const QString& name, QRect geometry, const QFont& font,
-                       Qt::Alignment alignment)
+template <typename Box = QLineEdit>
+Box* makeTextBox(QWidget* parent, const QString& name, QRect geometry, const QFont& font, Qt::Alignment alignment)
 {
-    auto* box = new QLineEdit(parent);
+    auto* box = new Box(parent);
     box->setObjectName(name);
     box->setGeometry(geometry);
     box->setFont(font);
@@ -131,9 +132,9 @@ void Form1::createControls()
     Label5 = makeLabel(this, u"Label5"_s, {472, 192, 65, 25}, promptPoints);
     Label6 = makeLabel(this, u"Label6"_s, {640, 192, 105, 25}, promptPoints);
 
-    Text3 = makeTextBox(this, u"Text3"_s, {544, 192, 89, 31}, proportionalFont(promptPoints),
+    Text3 = makeTextBox<TailLineEdit>(this, u"Text3"_s, {544, 192, 89, 31}, proportionalFont(promptPoints),
                         Qt::AlignRight);
-    Text7 = makeTextBox(this, u"Text7"_s, {552, 288, 145, 33}, proportionalFont(promptPoints),
+    Text7 = makeTextBox<TailLineEdit>(this, u"Text7"_s, {552, 288, 145, 33}, proportionalFont(promptPoints),
                         Qt::AlignRight);
 
     Command2 = new QButtonGroup(this);
@@ -155,9 +156,16 @@ void Form1::createControls()
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     // Whatever puts text into a box (typing, pasting, an input method, a screen
     // reader) goes to the drill at once; the keypad and the submit then work on
-    // exactly what the box shows.
-    connect(Text7, &QLineEdit::textChanged, this, [this](const QString& text) { drill.typeEntry(toU16(text)); });
-    connect(Text3, &QLineEdit::textChanged, this, [this](const QString& text) { drill.typeSubmitted(toU16(text)); });
+    // exactly what the box holds. A box that already holds the drill's text has
+    // just been set from it, and copying a huge text back would be wasted.
+    connect(Text7, &TailLineEdit::wholeTextChanged, this, [this] {
+        if (!Text7->holds(drill.entry()))
+            drill.typeEntry(toU16(Text7->wholeText()));
+    });
+    connect(Text3, &TailLineEdit::wholeTextChanged, this, [this] {
+        if (!Text3->holds(drill.submitted()))
+            drill.typeSubmitted(toU16(Text3->wholeText()));
+    });
 
     // The score row where the description puts it; the load step moves it.
     for (qint16 i = Text1.first; i <= Text1.last; ++i) {
