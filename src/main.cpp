@@ -2,11 +2,11 @@
 #include "runtime/random.h"
 #include "startup/command_line.h"
 #include "startup/identity.h"
+#include "ui/application.h"
 #include "ui/form1.h"
 #include "ui/quiet_messages.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 int main(int argc, char* argv[])
 {
@@ -16,8 +16,7 @@ int main(int argc, char* argv[])
     ui::silenceFontShapingWarnings();
     QApplication app(argc, argv);
     startup::applyIdentity();
-    // Fusion draws the controls in the window's own light palette on every desktop.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ui::prepareApplication(app);
 
     runtime::SeededRandom random;
     runtime::SystemClock clock;

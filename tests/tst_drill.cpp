@@ -1,6 +1,7 @@
 #include "drill/drill.h"
 #include "drill/problem.h"
 #include "drill/prompts.h"
+#include "drill/spoken.h"
 #include "fixed_clock.h"
 #include "runtime/random.h"
 #include "scripted_random.h"
@@ -57,6 +58,16 @@ private slots:
     void quitEndsInTheMiddleOfAQuestion();
     void callsAfterTheEndChangeNothing_data();
     void callsAfterTheEndChangeNothing();
+    void spokenKeyNames_data();
+    void spokenKeyNames();
+    void spokenBoxNamesSayTheQuantity_data();
+    void spokenBoxNamesSayTheQuantity();
+    void spokenMarkNames_data();
+    void spokenMarkNames();
+    void spokenQuestion_data();
+    void spokenQuestion();
+    void pictureDescriptionGivesWhatThePictureShows_data();
+    void pictureDescriptionGivesWhatThePictureShows();
 };
 
 void DrillTest::nearestEvenRoundsHalvesToEven_data()
@@ -417,6 +428,116 @@ void DrillTest::callsAfterTheEndChangeNothing()
     }
 
     QVERIFY(stateOf(d) == before);
+}
+
+void DrillTest::spokenKeyNames_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("zero is its ASCII digit") << 0 << u"0"_s;
+    QTest::newRow("seven is its ASCII digit") << 7 << u"7"_s;
+    QTest::newRow("nine is its ASCII digit") << 9 << u"9"_s;
+    QTest::newRow("clear") << 10 << u"クリア"_s;
+    QTest::newRow("the point is named, not read as a dot") << 11 << u"小数点"_s;
+}
+
+void DrillTest::spokenKeyNames()
+{
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QCOMPARE(drill::spoken::keyName(static_cast<std::int16_t>(index)), name.toStdU16String());
+}
+
+void DrillTest::spokenBoxNamesSayTheQuantity_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("submitted");
+    QTest::newRow("before the first problem") << 0 << u"答えを入力"_s << u"送った答え"_s;
+    QTest::newRow("buoyant force") << 1 << u"浮力の答えを入力"_s << u"送った浮力の答え"_s;
+    QTest::newRow("pressure") << 2 << u"圧力の答えを入力"_s << u"送った圧力の答え"_s;
+    QTest::newRow("force from the water") << 3 << u"力の答えを入力"_s << u"送った力の答え"_s;
+    QTest::newRow("volume under water") << 4 << u"体積の答えを入力"_s << u"送った体積の答え"_s;
+}
+
+void DrillTest::spokenBoxNamesSayTheQuantity()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, entry);
+    QFETCH(QString, submitted);
+    QCOMPARE(drill::spoken::entryName(kind), entry.toStdU16String());
+    QCOMPARE(drill::spoken::submittedName(kind), submitted.toStdU16String());
+}
+
+void DrillTest::spokenMarkNames_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<drill::Mark>("mark");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("not yet answered") << 1 << drill::Mark::None << u"1問目 まだ"_s;
+    QTest::newRow("right") << 3 << drill::Mark::Right << u"3問目 正解"_s;
+    QTest::newRow("wrong, two-digit question") << 10 << drill::Mark::Wrong << u"10問目 不正解"_s;
+}
+
+void DrillTest::spokenMarkNames()
+{
+    QFETCH(int, question);
+    QFETCH(drill::Mark, mark);
+    QFETCH(QString, name);
+    QCOMPARE(drill::spoken::markName(question, mark), name.toStdU16String());
+}
+
+namespace {
+
+drill::Problem problemOf(int width, int depth, int height, double aboveWater, int kind)
+{
+    drill::Problem problem;
+    problem.blockWidth = width;
+    problem.blockDepth = depth;
+    problem.blockHeight = height;
+    problem.heightAboveWater = aboveWater;
+    problem.questionKind = kind;
+    return problem;
+}
+
+}  // namespace
+
+void DrillTest::spokenQuestion_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<drill::Problem>("problem");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("status line and question as shown") << 2 << problemOf(3, 2, 2, 0.5, 4)
+        << u"2問目、物体は 1.5ｃｍ沈んでいます、水中にある物体の体積は？"_s;
+    QTest::newRow("pressure, whole centimetres") << 10 << problemOf(1, 1, 4, 1.0, 2)
+        << u"10問目、物体は 3ｃｍ沈んでいます、物体が受ける水からの圧力は？"_s;
+}
+
+void DrillTest::spokenQuestion()
+{
+    QFETCH(int, question);
+    QFETCH(drill::Problem, problem);
+    QFETCH(QString, spoken);
+    QCOMPARE(drill::spoken::questionAnnouncement(question, problem), spoken.toStdU16String());
+}
+
+void DrillTest::pictureDescriptionGivesWhatThePictureShows_data()
+{
+    QTest::addColumn<drill::Problem>("problem");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("half a centimetre out") << problemOf(3, 2, 2, 0.5, 1)
+        << u"横3cm、奥行き2cm、高さ2cmの物体が、水面から0.5cm出ています"_s;
+    QTest::newRow("largest block, whole centimetre out") << problemOf(6, 4, 4, 1.0, 3)
+        << u"横6cm、奥行き4cm、高さ4cmの物体が、水面から1cm出ています"_s;
+    QTest::newRow("one and a half out") << problemOf(1, 1, 4, 1.5, 2)
+        << u"横1cm、奥行き1cm、高さ4cmの物体が、水面から1.5cm出ています"_s;
+}
+
+void DrillTest::pictureDescriptionGivesWhatThePictureShows()
+{
+    QFETCH(drill::Problem, problem);
+    QFETCH(QString, description);
+    QCOMPARE(drill::spoken::pictureDescription(problem), description.toStdU16String());
 }
 
 QTEST_GUILESS_MAIN(DrillTest)

@@ -73,6 +73,13 @@ void RuntimeTest::numberValue_data()
     QTest::newRow("zeros after the point are exact") << u" 8 4. 0 0 0"_s << 84.0;
     QTest::newRow("nine with a zero decimal") << u" 9. 0"_s << 9.0;
     QTest::newRow("full-width digits and point") << u"１２．５"_s << 12.5;
+    QTest::newRow("ideographic full stop is a point") << u"１２。５"_s << 12.5;
+    QTest::newRow("half-width ideographic full stop is a point") << u"12｡5"_s << 12.5;
+    QTest::newRow("middle dot is a point") << u"0・5"_s << 0.5;
+    QTest::newRow("half-width middle dot is a point") << u"3･5"_s << 3.5;
+    QTest::newRow("a second point of another kind stops") << u"1。2・5"_s << 1.2;
+    QTest::newRow("ideographic comma is no point") << u"1、5"_s << 1.0;
+    QTest::newRow("katakana long mark is no point") << u"1ー5"_s << 1.0;
     QTest::newRow("ideographic spaces are blanks") << u"\u3000８\u3000４"_s << 84.0;
     QTest::newRow("tabs and line breaks are blanks") << u"\t1\r\n5"_s << 15.0;
     QTest::newRow("leading minus") << u" - 2. 5"_s << -2.5;

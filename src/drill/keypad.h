@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // What one press of the answer keypad makes of the entry. The keypad keeps no
@@ -16,5 +17,10 @@ constexpr std::int16_t pointKey = 11;
 // Applies the key to the entry in place: the entry only ever grows at its end
 // or empties, so a press costs no copy of what is already there.
 void press(std::u16string& entry, std::int16_t index);
+
+// The key that a typed character stands for, so the keyboard can work the
+// keypad: ASCII or full-width digits, and any character that reads as the
+// decimal point. None for any other character.
+std::optional<std::int16_t> keyForCharacter(char16_t c);
 
 }  // namespace drill::keypad

@@ -1,5 +1,6 @@
 #include "drill/spoken.h"
 
+#include "drill/prompts.h"
 #include "runtime/numbers.h"
 
 namespace drill::spoken {
@@ -66,6 +67,12 @@ std::u16string_view markWord(Mark mark)
 std::u16string markName(int question, Mark mark)
 {
     return runtime::PlainText(question) + u"問目 " + std::u16string(markWord(mark));
+}
+
+std::u16string questionAnnouncement(int question, const Problem& problem)
+{
+    return runtime::PlainText(question) + u"問目、" + statusLine(problem.sunkDepth()) + u"、"
+        + questionTexts(problem.questionKind).question;
 }
 
 std::u16string pictureDescription(const Problem& problem)

@@ -28,8 +28,16 @@ std::u16string submittedName(int questionKind);
 // "正解", "不正解", or "まだ" before any submit.
 std::u16string_view markWord(Mark mark);
 
-// A mark box by its question and result: "3問目 正解".
+// A mark box by its question and result: "3問目 正解"; also what a screen
+// reader hears right after a submit.
 std::u16string markName(int question, Mark mark);
+
+// What a screen reader hears when a new question comes: its number, the status
+// line and the question as the window shows them:
+// "2問目、物体は 1.5ｃｍ沈んでいます、水中にある物体の体積は？".
+std::u16string questionAnnouncement(int question, const Problem& problem);
+
+inline constexpr std::u16string_view pictureName = u"問題の図";
 
 // What a sighted pupil reads off the picture:
 // "横3cm、奥行き2cm、高さ2cmの物体が、水面から0.5cm出ています".

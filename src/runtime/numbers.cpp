@@ -20,12 +20,12 @@ bool isBlank(char16_t c)
 }
 
 // A learner typing through a Japanese input method gets full-width digits and
-// points; they read like the ASCII ones. Anything else maps to itself.
+// other points; they read like the ASCII ones. Anything else maps to itself.
 char16_t toAscii(char16_t c)
 {
     if (c >= u'\uFF10' && c <= u'\uFF19')
         return static_cast<char16_t>(u'0' + (c - u'\uFF10'));
-    if (c == u'\uFF0E')
+    if (isDecimalPoint(c))
         return u'.';
     return c;
 }
@@ -33,6 +33,21 @@ char16_t toAscii(char16_t c)
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace
+
+bool isDecimalPoint(char16_t c)
+{
+    switch (c) {
+    case u'.':
+    case u'\uFF0E':  // ．
+    case u'\u3002':  // 。
+    case u'\uFF61':  // ｡
+    case u'\u30FB':  // ・
+    case u'\uFF65':  // ･
+        return true;
+    default:
+        return false;
+    }
+}
 
 double NumberValue(std::u16string_view text)
 {

@@ -8,13 +8,20 @@
 namespace runtime {
 
 // The number that text begins with. Blanks (space, tab, CR, LF and the
-// ideographic space) are skipped wherever they stand, full-width digits and
-// the full-width full stop read as their ASCII forms, an optional sign may
+// ideographic space) are skipped wherever they stand, full-width digits read
+// as ASCII digits, the full stops "．" "。" "｡" and the middle dots "・" "･"
+// read as the point, an optional sign may
 // lead, and at most one point may stand among the digits. Reading stops at
 // the first character that cannot continue the number; a text without digits
 // reads as 0. A number too large for a double reads as infinity.
 //   u" 1 2. 5"  -> 12.5      u" 1.. 5" -> 1      u"05" -> 5      u"abc" -> 0
 double NumberValue(std::u16string_view text);
+
+// Whether c reads as the decimal point. For the point key an input method
+// gives the full stop "．", the ideographic full stop "。" or the middle dot
+// "・" (the keypad's own caption), full- or half-width as it is set; they all
+// count like ".".
+bool isDecimalPoint(char16_t c);
 
 // x as decimal text after one blank (a minus sign stands in the blank's place
 // for a negative x): 7 -> " 7", 2.5 -> " 2.5".

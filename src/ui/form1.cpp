@@ -1,13 +1,18 @@
 #include "ui/form1.h"
 
+#include "drill/keypad.h"
 #include "drill/prompts.h"
+#include "drill/spoken.h"
+#include "ui/announcer.h"
 #include "ui/end_program.h"
 #include "ui/qt_text.h"
 #include "ui/raster_image.h"
 #include "ui/tail_line_edit.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -48,6 +53,36 @@ bool Form1::event(QEvent* event)
     return handled;
 }
 
+// The keyboard works the keypad wherever the focus is but in the two text
+// boxes, where typing stays ordinary editing: a digit or point as its key,
+// Escape as クリア. Enter presses the focused button; in the entry box it
+// presses 入力 (wired in createControls). Keys reach the window only when the
+// focused control has no use for them.
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    QWidget* focused = focusWidget();
+    const bool commandKey = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (qobject_cast<QLineEdit*>(focused) || commandKey) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QAbstractButton*>(focused)) {
+            button->click();
+            return;
+        }
+    } else if (event->key() == Qt::Key_Escape) {
+        Command2->button(drill::keypad::clearKey)->click();
+        return;
+    } else if (event->text().size() == 1) {
+        if (const auto index = drill::keypad::keyForCharacter(event->text().front().unicode())) {
+            Command2->button(*index)->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void Form1::paintEvent(QPaintEvent*)
 {
     if (picture.isNull())
@@ -84,7 +119,9 @@ void Form1::Command3_Click()
 {
     drill.submit();
     showBoxes();
-    showMark(drill.questionNumber());
+    const qint16 question = drill.questionNumber();
+    showMark(question);
+    announcer->announce(toQString(drill::spoken::markName(question, drill.mark(question))));
 }
 
 void Form1::Command5_Click()
@@ -95,6 +132,7 @@ void Form1::Command5_Click()
     case drill::Drill::Step::NextQuestion:
         showBoxes();
         showProblem();
+        announcer->announce(toQString(drill::spoken::questionAnnouncement(drill.questionNumber(), drill.problem())));
         return;
     case drill::Drill::Step::Ended:
         showBoxes();
@@ -165,6 +203,7 @@ void Form1::showPrompt(const drill::QuestionTexts& texts)
     Label4->setText(toQString(texts.question));
     Label5->setText(toQString(texts.caption));
     Label6->setText(toQString(texts.unit));
+    nameQuestion();
 }
 
 // The boxes show the drill's entry and submitted answer; setting a box to the
@@ -189,6 +228,7 @@ void Form1::showEnded()
 void Form1::showMark(qint16 question)
 {
     Text2[question]->setText(toQString(drill::markText(drill.mark(question))));
+    nameMark(question);
 }
 
 }  // namespace ui

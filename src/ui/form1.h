@@ -23,6 +23,8 @@ class Clock;
 
 namespace ui {
 
+class Announcer;
+class PictureArea;
 class TailLineEdit;
 
 // The drill's one window: a picture of the problem, its question, an entry box
@@ -64,6 +66,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -75,6 +78,11 @@ private:
     void showBoxes();
     void showMark(qint16 question);
     void showEnded();
+
+    // What a screen reader says for the controls and the picture (form1_accessible.cpp).
+    void nameControls();
+    void nameQuestion();
+    void nameMark(qint16 question);
 
     const runtime::Clock& clock;
     drill::Drill drill;
@@ -93,6 +101,8 @@ private:
     QButtonGroup* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
     QPushButton* Command5 = nullptr;
+    PictureArea* pictureArea = nullptr;
+    Announcer* announcer = nullptr;
 
     runtime::Raster raster;
     QImage picture;  // a view of raster's pixels, no copy

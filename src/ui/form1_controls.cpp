@@ -5,7 +5,10 @@
 
 #include "drill/keypad.h"
 #include "runtime/numbers.h"
+#include "ui/accessible_roles.h"
+#include "ui/announcer.h"
 #include "ui/fonts.h"
+#include "ui/picture_area.h"
 #include "ui/qt_text.h"
 #include "ui/tail_line_edit.h"
 
@@ -111,6 +114,14 @@ void Form1::createControls()
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 
+    // Before any child exists, so that none is known to a screen reader by a wrong role.
+    installAccessibleRoles();
+    // First of the children, so that every control lies above it.
+    pictureArea = new PictureArea(this);
+    pictureArea->setObjectName(u"picture"_s);
+    announcer = new Announcer(this);
+    announcer->hide();
+
     Label1 = makeLabel(this, u"Label1"_s, {8, 0, 185, 41}, 24, u"浮力の練習"_s);
     QPalette titleColours = Label1->palette();
     titleColours.setColor(QPalette::Window, QColor(0, 0, 192));
@@ -166,6 +177,7 @@ void Form1::createControls()
         if (!Text3->holds(drill.submitted()))
             drill.typeSubmitted(toU16(Text3->wholeText()));
     });
+    connect(Text7, &QLineEdit::returnPressed, Command3, &QPushButton::click);
 
     // The score row where the description puts it; the load step moves it.
     for (qint16 i = Text1.first; i <= Text1.last; ++i) {
@@ -187,6 +199,7 @@ void Form1::createControls()
     for (qsizetype i = 1; i < focusChain.size(); ++i)
         setTabOrder(focusChain[i - 1], focusChain[i]);
     Command2->button(0)->setFocus();
+    nameControls();
 }
 
 void Form1::placeScoreRow()

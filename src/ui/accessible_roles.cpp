@@ -1,0 +1,52 @@
+#include "ui/accessible_roles.h"
+
+#include "drill/spoken.h"
+#include "ui/announcer.h"
+#include "ui/picture_area.h"
+#include "ui/qt_text.h"
+
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+
+namespace ui {
+
+namespace {
+
+// Qt names the program by its application name, which stays the short name
+// the desktop knows the window's class by; a display name would instead be
+// appended to the window's caption.
+class NamedApplication final : public QAccessibleApplication
+{
+public:
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return toQString(drill::spoken::windowName);
+        return QAccessibleApplication::text(t);
+    }
+};
+
+QAccessibleInterface* interfaceFor(const QString&, QObject* object)
+{
+    if (auto* area = qobject_cast<PictureArea*>(object))
+        return new QAccessibleWidget(area, QAccessible::Graphic);
+    if (auto* announcer = qobject_cast<Announcer*>(object))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    if (object && object == QCoreApplication::instance())
+        return new NamedApplication;
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibleRoles()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&interfaceFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+}  // namespace ui

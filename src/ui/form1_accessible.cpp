@@ -1,0 +1,64 @@
+// What a screen reader finds in the window: plain names for the spaced and
+// full-width captions, boxes named by what they hold, marks named by question
+// and result, and the picture described in words. No visible text changes.
+
+#include "ui/form1.h"
+
+#include "drill/keypad.h"
+#include "drill/spoken.h"
+#include "ui/picture_area.h"
+#include "ui/qt_text.h"
+
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+// The smallest rectangle holding every line of the picture.
+QRect pictureBounds(const runtime::Canvas& canvas)
+{
+    QRect bounds;
+    for (const runtime::LineOp& op : canvas.operations())
+        bounds |= QRect(QPoint(std::min(op.from.x, op.to.x), std::min(op.from.y, op.to.y)),
+                        QPoint(std::max(op.from.x, op.to.x), std::max(op.from.y, op.to.y)));
+    return bounds;
+}
+
+}  // namespace
+
+void Form1::nameControls()
+{
+    setAccessibleName(toQString(drill::spoken::windowName));
+    for (qint16 index = 0; index <= drill::keypad::pointKey; ++index)
+        Command2->button(index)->setAccessibleName(toQString(drill::spoken::keyName(index)));
+    Command3->setAccessibleName(toQString(drill::spoken::submitName));
+    Command5->setAccessibleName(toQString(drill::spoken::nextName));
+    Command1->setAccessibleName(toQString(drill::spoken::quitName));
+    pictureArea->setAccessibleName(toQString(drill::spoken::pictureName));
+    for (qint16 i = Text2.first; i <= Text2.last; ++i)
+        nameMark(i);
+    nameQuestion();
+}
+
+void Form1::nameQuestion()
+{
+    const int kind = drill.hasProblem() ? drill.problem().questionKind : 0;
+    Text7->setAccessibleName(toQString(drill::spoken::entryName(kind)));
+    Text3->setAccessibleName(toQString(drill::spoken::submittedName(kind)));
+    if (drill.hasProblem()) {
+        pictureArea->setGeometry(pictureBounds(drill.picture()));
+        pictureArea->setAccessibleDescription(toQString(drill::spoken::pictureDescription(drill.problem())));
+    }
+}
+
+void Form1::nameMark(qint16 question)
+{
+    Text2[question]->setAccessibleName(toQString(drill::spoken::markName(question, drill.mark(question))));
+}
+
+}  // namespace ui
