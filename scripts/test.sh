@@ -15,6 +15,8 @@ ensure_packages "${build_packages[@]}" "${package_check_packages[@]}" xvfb xauth
 ensure_packages emscripten chromium
 command -v npm >/dev/null || ensure_packages nodejs npm
 npm ci --prefix "$root/tests/web" --no-audit --no-fund --loglevel=error
+# The accessibility test switches Qt's accessibility on through its platform headers.
+ensure_packages qt6-base-private-dev
 build_project "$root"
 ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
 
