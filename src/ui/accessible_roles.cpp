@@ -1,8 +1,7 @@
 #include "ui/accessible_roles.h"
 
 #include "drill/spoken.h"
-#include "ui/announcer.h"
-#include "ui/picture_area.h"
+#include "ui/stand_in.h"
 #include "ui/qt_text.h"
 
 #include <QAccessibleObject>
@@ -29,10 +28,8 @@ public:
 
 QAccessibleInterface* interfaceFor(const QString&, QObject* object)
 {
-    if (auto* area = qobject_cast<PictureArea*>(object))
-        return new QAccessibleWidget(area, QAccessible::Graphic);
-    if (auto* announcer = qobject_cast<Announcer*>(object))
-        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    if (auto* standIn = qobject_cast<StandIn*>(object))
+        return new QAccessibleWidget(standIn, standIn->role());
     if (object && object == QCoreApplication::instance())
         return new NamedApplication;
     return nullptr;

@@ -2,14 +2,6 @@
 
 namespace ui {
 
-Announcer::Announcer(QWidget* window) : QWidget(window)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    setAutoFillBackground(false);
-    resize(0, 0);
-}
-
 void Announcer::announce(const QString& message)
 {
     // A notification is spoken when it starts showing, so each message hides

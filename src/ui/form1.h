@@ -24,7 +24,7 @@ class Clock;
 namespace ui {
 
 class Announcer;
-class PictureArea;
+class StandIn;
 class TailLineEdit;
 
 // The drill's one window: a picture of the problem, its question, an entry box
@@ -101,7 +101,7 @@ private:
     QButtonGroup* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
     QPushButton* Command5 = nullptr;
-    PictureArea* pictureArea = nullptr;
+    StandIn* pictureArea = nullptr;
     Announcer* announcer = nullptr;
 
     runtime::Raster raster;

@@ -6,7 +6,7 @@
 
 #include "drill/keypad.h"
 #include "drill/spoken.h"
-#include "ui/picture_area.h"
+#include "ui/stand_in.h"
 #include "ui/qt_text.h"
 
 #include <QButtonGroup>

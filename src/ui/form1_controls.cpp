@@ -8,7 +8,6 @@
 #include "ui/accessible_roles.h"
 #include "ui/announcer.h"
 #include "ui/fonts.h"
-#include "ui/picture_area.h"
 #include "ui/qt_text.h"
 #include "ui/tail_line_edit.h"
 
@@ -117,7 +116,7 @@ void Form1::createControls()
     // Before any child exists, so that none is known to a screen reader by a wrong role.
     installAccessibleRoles();
     // First of the children, so that every control lies above it.
-    pictureArea = new PictureArea(this);
+    pictureArea = new StandIn(this, QAccessible::Graphic);
     pictureArea->setObjectName(u"picture"_s);
     announcer = new Announcer(this);
     announcer->hide();

@@ -1,8 +1,8 @@
-#include "ui/picture_area.h"
+#include "ui/stand_in.h"
 
 namespace ui {
 
-PictureArea::PictureArea(QWidget* parent) : QWidget(parent)
+StandIn::StandIn(QWidget* parent, QAccessible::Role role) : QWidget(parent), standsInAs(role)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
