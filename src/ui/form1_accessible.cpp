@@ -6,8 +6,9 @@
 
 #include "drill/keypad.h"
 #include "drill/spoken.h"
-#include "ui/stand_in.h"
 #include "ui/qt_text.h"
+#include "ui/stand_in.h"
+#include "ui/tail_line_edit.h"
 
 #include <QButtonGroup>
 #include <QLineEdit>
