@@ -35,13 +35,13 @@ struct Window
 
     QLineEdit* box(const QString& name) const { return form.findChild<QLineEdit*>(name); }
 
-    // As the learner pastes: through the clipboard into the focused entry.
+    // As the learner pastes: through the clipboard into the focused entry, with Ctrl+V.
     void paste(const QString& text) const
     {
         QApplication::clipboard()->setText(text);
         QLineEdit* entry = box(u"Text7"_s);
         entry->setFocus();
-        entry->paste();
+        QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
     }
 };
 

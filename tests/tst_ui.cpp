@@ -910,7 +910,7 @@ void UiTest::handlersAfterTheEndChangeNothing()
 
 namespace {
 
-enum class Way { SetWhole, SetText, Paste, PasteBeforeTheEnd, TypeAfterIt };
+enum class Way { SetWhole, SetText, Paste, PasteOverASelection, PasteBeforeTheEnd, TypeAfterIt };
 
 // Characters outside the Basic Multilingual Plane and one digit after them:
 // the split that leaves a round number of code units at the end falls in the
@@ -937,6 +937,7 @@ void UiTest::tailBoxKeepsAHugeTextWhole_data()
     QTest::newRow("ten megabytes pasted") << Way::Paste << digits;
     QTest::newRow("emoji set whole") << Way::SetWhole << emoji;
     QTest::newRow("emoji pasted") << Way::Paste << emoji;
+    QTest::newRow("emoji pasted over a selection") << Way::PasteOverASelection << emoji;
     QTest::newRow("emoji pasted before the end") << Way::PasteBeforeTheEnd << emoji;
     QTest::newRow("typed after emoji") << Way::TypeAfterIt << emoji;
     QTest::newRow("one past what is laid out") << Way::SetText << QString(ui::TailLineEdit::shownAtMost + 1, u'7');
@@ -960,7 +961,14 @@ void UiTest::tailBoxKeepsAHugeTextWhole()
         QApplication::clipboard()->setText(text);
         QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
         break;
-    case Way::PasteBeforeTheEnd:
+    case Way::PasteOverASelection:
+        box.setText(u"1234"_s);
+        box.setSelection(1, 2);
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        expected = u'1' + text + u'4';
+        break;
+    case Way::PasteBeforeTheEnd:  // as the context menu pastes
         box.setText(u"12"_s);
         box.setCursorPosition(1);
         QApplication::clipboard()->setText(text);

@@ -1,5 +1,8 @@
 #include "ui/tail_line_edit.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QValidator>
 
 #include <algorithm>
@@ -67,6 +70,26 @@ void TailLineEdit::setWholeText(QStringView whole)
     setText(whole.sliced(split).toString());
     if (asideChanges && !shownChanges)
         emit wholeTextChanged();
+}
+
+void TailLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    // QLineEdit records a paste character by character for its undo, which for
+    // a pasted megabyte costs more than all the rest and is dropped as soon as
+    // the text is split. A long paste from the keys replaces the selection as
+    // one new text instead; the cursor ends at the end of the text.
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        const QString pasted = QGuiApplication::clipboard()->text();
+        if (pasted.size() > shownAtMost) {
+            const QString shown = text();
+            const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+            const int to = hasSelectedText() ? selectionEnd() : from;
+            setText(shown.first(from) + pasted + shown.sliced(to));
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 // Called by QLineEdit, which also calls it to check the text it already holds:

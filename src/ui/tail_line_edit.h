@@ -47,6 +47,9 @@ signals:
     // Any change of the whole text, by the learner or by setWholeText().
     void wholeTextChanged();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     class KeepsEndInView;
     friend class KeepsEndInView;
