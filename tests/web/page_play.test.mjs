@@ -35,7 +35,8 @@ async function playTen(context, how, seed) {
     assert.equal(before.status, mirror.text(Text.statusLine), `status line of question ${question}`);
     assert.equal(before.question, mirror.text(Text.question));
     assert.equal(before.unit, mirror.text(Text.unit));
-    assert.equal(before.pictureName, mirror.text(Text.spokenPicture), 'the canvas is named by its description');
+    assert.equal(before.pictureName, '問題の図');
+    assert.equal(before.pictureDescription, mirror.text(Text.spokenPicture), 'the canvas is described as a pupil sees it');
     const picture = await compareCanvas(page, mirror.picture());
     assert.equal(picture.mismatches, 0, `picture of question ${question}: ${picture.first}`);
 
@@ -50,6 +51,11 @@ async function playTen(context, how, seed) {
     assert.equal(after.submitted, after.entry, 'the submit copies the entry');
     await hand.next();
     assert.equal(mirror.next(), question < 10 ? 'next' : 'ended');
+    if (question < 10) {
+      const heard = mirror.text(Text.questionAnnouncement);
+      assert.ok(heard.startsWith(`${question + 1}問目、`));
+      await page.waitForFunction((text) => document.getElementById('announcer')?.textContent === text, heard);
+    }
   }
   const end = await shown(page);
   assert.deepEqual(end.marks, ['○', '×', '○', '×', '○', '×', '○', '×', '○', '×'], 'the ten marks stay');
@@ -115,6 +121,13 @@ test('the keyboard works the keypad anywhere, Enter submits from the entry, Esca
   assert.equal((await shown(page)).entry, ' 3. 5', 'digits and the point typed on a button');
   await page.keyboard.press('Escape');
   assert.equal((await shown(page)).entry, '');
+  // Full-width digits and the points of a Japanese keyboard work the keypad too.
+  for (const key of ['３', '。', '５', '・', '．']) {
+    await page.evaluate((key) => document.activeElement?.dispatchEvent(
+      new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true })), key);
+  }
+  assert.equal((await shown(page)).entry, ' 3. 5..');
+  await page.keyboard.press('Escape');
   await page.focus('#Text7');
   await page.keyboard.type(mirror.numberText(mirror.problem().expectedAnswer).trim());
   await page.keyboard.press('Enter');

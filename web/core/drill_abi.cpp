@@ -1,6 +1,7 @@
 #include "drill_abi.h"
 
 #include "drill/drill.h"
+#include "drill/keypad.h"
 #include "drill/prompts.h"
 #include "drill/spoken.h"
 #include "form/controls.h"
@@ -122,6 +123,13 @@ void drillPressKey(std::int32_t index)
     current().pressKey(static_cast<std::int16_t>(index));
 }
 
+std::int32_t keyForCharacter(std::int32_t codeUnit)
+{
+    if (codeUnit < 0 || codeUnit > 0xFFFF)
+        return -1;
+    return drill::keypad::keyForCharacter(static_cast<char16_t>(codeUnit)).value_or(-1);
+}
+
 void drillTypeEntry(std::int32_t length)
 {
     current().typeEntry(received(length));
@@ -234,6 +242,10 @@ const char16_t* drillText(std::int32_t which, std::int32_t argument)
         return give(std::u16string(drill::spoken::windowName));
     case WebText::SpokenMarkWord:
         return give(std::u16string(drill::spoken::markWord(markOf(argument))));
+    case WebText::QuestionAnnouncement:
+        return give(drill::spoken::questionAnnouncement(drill.questionNumber(), problem));
+    case WebText::SpokenPictureName:
+        return give(std::u16string(drill::spoken::pictureName));
     }
     return give({});
 }

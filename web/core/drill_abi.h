@@ -35,6 +35,8 @@ enum class WebText : std::int32_t {
     SpokenQuit = 14,
     SpokenWindow = 15,
     SpokenMarkWord = 16,    // "正解", "不正解" or "まだ", of question argument
+    QuestionAnnouncement = 17,  // "2問目、物体は 1.5ｃｍ沈んでいます、…" for the current question
+    SpokenPictureName = 18,
 };
 
 // Numbers of a control of the window's table, by position in it.
@@ -77,6 +79,8 @@ WEB_EXPORT std::int32_t textLength();
 // the time (0 to 59), with its first problem made.
 WEB_EXPORT void drillStart(std::int32_t seconds);
 WEB_EXPORT void drillPressKey(std::int32_t index);
+// The keypad key a typed character (one UTF-16 code unit) stands for, or -1.
+WEB_EXPORT std::int32_t keyForCharacter(std::int32_t codeUnit);
 WEB_EXPORT void drillTypeEntry(std::int32_t length);
 WEB_EXPORT void drillTypeSubmitted(std::int32_t length);
 WEB_EXPORT void drillSubmit();

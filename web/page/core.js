@@ -59,6 +59,8 @@ export const Text = Object.freeze({
   spokenQuit: 14,
   spokenWindow: 15,
   spokenMarkWord: 16,
+  questionAnnouncement: 17,
+  spokenPictureName: 18,
 });
 
 const problemFields = ['waterLevel', 'blockWidth', 'blockDepth', 'blockHeight', 'heightAboveWater',
@@ -119,6 +121,16 @@ export async function loadCore(bytes) {
     /** A new drill seeded from the seconds of the time (0 to 59), with its first problem. */
     start(/** @type {number} */ seconds) { abi.drillStart(seconds); },
     pressKey(/** @type {number} */ index) { abi.drillPressKey(index); },
+    /**
+     * The keypad key a typed character stands for: digits, full-width digits
+     * and every character that reads as the decimal point.
+     * @returns {number | undefined}
+     */
+    keyForCharacter(/** @type {string} */ character) {
+      if (character.length !== 1) return undefined;
+      const key = abi.keyForCharacter(character.charCodeAt(0));
+      return key < 0 ? undefined : key;
+    },
     typeEntry(/** @type {string} */ text) { abi.drillTypeEntry(send(text)); },
     typeSubmitted(/** @type {string} */ text) { abi.drillTypeSubmitted(send(text)); },
     submit() { abi.drillSubmit(); },

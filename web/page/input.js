@@ -8,11 +8,6 @@ import { Text } from './core.js';
 /** @typedef {import('./core.js').Core} Core */
 /** @typedef {import('./view.js').View} View */
 
-/** The keypad key a typed character stands for: digits, and the points of a decimal keypad. */
-const keyOfCharacter = new Map([
-  ...Array.from({ length: 10 }, (_, digit) => /** @type {[string, number]} */ ([String(digit), digit])),
-  ['.', 11], [',', 11], ['・', 11], ['．', 11], ['。', 11],
-]);
 const clearKey = 10;
 
 /** @param {HTMLButtonElement} button */
@@ -53,7 +48,7 @@ export function bindInput(core, view, seconds) {
     if (step === 'next') {
       view.render();
       view.drawPicture();
-      view.announce(`${core.questionNumber()}問目、${core.text(Text.statusLine)}、${core.text(Text.question)}`);
+      view.announce(core.text(Text.questionAnnouncement));
     } else if (step === 'ended') {
       showEnd();
     }
@@ -69,7 +64,7 @@ export function bindInput(core, view, seconds) {
     view.render();
     view.drawPicture();
     view.keys[0].focus();
-    view.announce(`1問目、${core.text(Text.statusLine)}、${core.text(Text.question)}`);
+    view.announce(core.text(Text.questionAnnouncement));
   }
 
   view.keys.forEach((key, index) => key.addEventListener('click', () => pressKey(index)));
@@ -103,7 +98,7 @@ export function bindInput(core, view, seconds) {
       pressKey(clearKey);
       return;
     }
-    const key = keyOfCharacter.get(event.key);
+    const key = core.keyForCharacter(event.key);
     if (key !== undefined && !inBox) {
       event.preventDefault();
       pressKey(key);

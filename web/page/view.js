@@ -109,6 +109,14 @@ export function createView(core, form, canvas, announcer) {
   end.append(endTitle, endScore, again);
   form.append(end);
 
+  // The picture is named like the window's, and described by what a sighted pupil reads off it.
+  canvas.setAttribute('aria-label', core.text(Text.spokenPictureName));
+  const pictureDescription = document.createElement('p');
+  pictureDescription.id = 'picture-description';
+  pictureDescription.className = 'visually-hidden';
+  canvas.setAttribute('aria-describedby', pictureDescription.id);
+  form.append(pictureDescription);
+
   let scale = 1;
   // The picture at one pixel per client-area pixel, before scaling.
   const picturePixels = new OffscreenCanvas(clientWidth, clientHeight);
@@ -153,7 +161,7 @@ export function createView(core, form, canvas, announcer) {
       context.imageSmoothingQuality = 'high';
       context.drawImage(picturePixels, 0, 0, deviceWidth, deviceHeight);
     }
-    canvas.setAttribute('aria-label', core.text(Text.spokenPicture));
+    pictureDescription.textContent = core.text(Text.spokenPicture);
   }
 
   /** Shows the drill's texts: boxes, prompts, marks and the names that follow them. */

@@ -70,6 +70,8 @@ export function shown(page) {
       marks: Array.from({ length: 10 }, (_, i) => value(`Text2_${i + 1}`)),
       numbers: Array.from({ length: 10 }, (_, i) => value(`Text1_${i + 1}`)),
       pictureName: document.getElementById('picture')?.getAttribute('aria-label') ?? '',
+      pictureDescription: document.getElementById(
+        document.getElementById('picture')?.getAttribute('aria-describedby') ?? '')?.textContent ?? '',
       ended: !(/** @type {HTMLElement} */ (document.getElementById('end')).hidden),
       endScore: text('end-score'),
       disabled: Array.from(document.querySelectorAll('#form button.control, #Text7, #Text3'))
