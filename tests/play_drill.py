@@ -288,7 +288,9 @@ def play_ten(program):
         mark = answer(program, question, problem["answer"])
         check(mark == "○", f"question {question}: {problem['status']} {problem['question']} "
                            f"{problem['description']} {problem['scene']}: {problem['answer']:g} got {mark!r}")
-        print(f"question {question}: {problem['question']} {problem['answer']:g} ○", flush=True)
+        said = f" ({problem['description']})" if problem["description"] else ""
+        print(f"question {question}: {problem['status']}{said} {problem['question']} {problem['answer']:g} ○",
+              flush=True)
         program.click(*NEXT)
     status = program.exit_status()
     check(status == 0, f"exit status {status} after the tenth 次")
