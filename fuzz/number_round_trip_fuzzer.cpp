@@ -73,7 +73,6 @@ void checkRoundTrip(double x)
 {
     if (!std::isfinite(x))
         return;
-    checkPortableWriting(x);
     const std::u16string text = runtime::NumberText(x);
     if (!isPlainDecimal(text, x))
         fail("NumberText is not plain decimal", x, text);
@@ -102,6 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         double x;
         std::memcpy(&x, data + at, sizeof x);
         checkRoundTrip(x);
+        // The portable writing tries one number of decimals after another, up
+        // to a thousand for the tiniest doubles: one number per input keeps
+        // the runs quick.
+        if (at == 0 && std::isfinite(x))
+            checkPortableWriting(x);
     }
     return 0;
 }
