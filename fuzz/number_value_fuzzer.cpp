@@ -24,7 +24,9 @@ namespace oracle {
 // The characters each rule accepts. A new blank or point that the program
 // learns to read goes into one of these lists, and nowhere else.
 constexpr std::u16string_view blanks = u" \t\r\n\u3000";
-constexpr std::u16string_view points = u".\uFF0E";
+// The points: the full stop, full-width and ideographic, and the middle dot of
+// the keypad's caption, full- and half-width, as input methods give them.
+constexpr std::u16string_view points = u".\uFF0E\u3002\uFF61\u30FB\uFF65";
 constexpr char16_t asciiZero = u'0';
 constexpr char16_t fullWidthZero = u'\uFF10';
 

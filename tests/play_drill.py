@@ -195,7 +195,7 @@ class Program:
         return self.control(place, "text").queryText().getText(0, -1)
 
     def picture_description(self):
-        """The description of the picture, once the window offers one."""
+        """The description of the picture's graphic."""
         for nodes in self._controls().values():
             for node in nodes:
                 if node.getRoleName() == "image" and node.description:
@@ -232,17 +232,17 @@ def read_problem(program, question):
     sunk = float(match.group(1))
 
     scene = program.picture().scene(sunk)
-    width, depth = scene["width"], scene["depth"]
+    # The block's size comes from the picture's description; the drawing must show the same block.
     description = program.picture_description()
-    if description is not None:
-        said = re.fullmatch(r"横(\d)cm、奥行き(\d)cm、高さ(\d)cmの物体が、水面から(\d(?:\.5)?)cm出ています",
-                            description)
-        check(said, f"question {question}: picture description {description!r}")
-        width, depth, height, above = int(said[1]), int(said[2]), int(said[3]), float(said[4])
-        check((width, depth, height, above) == (scene["width"], scene["depth"], scene["height"],
-                                                scene["heightAboveWater"]),
-              f"question {question}: described {description!r}, drawn {scene}")
-        check(height - above == sunk, f"question {question}: described {description!r}, status {status!r}")
+    check(description, f"question {question}: the picture has no description")
+    said = re.fullmatch(r"横(\d)cm、奥行き(\d)cm、高さ(\d)cmの物体が、水面から(\d(?:\.5)?)cm出ています",
+                        description)
+    check(said, f"question {question}: picture description {description!r}")
+    width, depth, height, above = int(said[1]), int(said[2]), int(said[3]), float(said[4])
+    check((width, depth, height, above) == (scene["width"], scene["depth"], scene["height"],
+                                            scene["heightAboveWater"]),
+          f"question {question}: described {description!r}, drawn {scene}")
+    check(height - above == sunk, f"question {question}: described {description!r}, status {status!r}")
 
     answers = {"物体にはたらく浮力は？": width * depth * sunk, "物体が受ける水からの圧力は？": sunk,
                "物体は水から受ける力は？": width * depth * sunk, "水中にある物体の体積は？": width * depth * sunk}
@@ -288,9 +288,8 @@ def play_ten(program):
         mark = answer(program, question, problem["answer"])
         check(mark == "○", f"question {question}: {problem['status']} {problem['question']} "
                            f"{problem['description']} {problem['scene']}: {problem['answer']:g} got {mark!r}")
-        said = f" ({problem['description']})" if problem["description"] else ""
-        print(f"question {question}: {problem['status']}{said} {problem['question']} {problem['answer']:g} ○",
-              flush=True)
+        print(f"question {question}: {problem['status']}, {problem['description']}: {problem['question']} "
+              f"{problem['answer']:g} ○", flush=True)
         program.click(*NEXT)
     status = program.exit_status()
     check(status == 0, f"exit status {status} after the tenth 次")
