@@ -3,8 +3,8 @@
 //   node build_page.mjs <page sources> <core.wasm> <output directory>
 //
 // A browser refuses module scripts and fetches from file:// pages, so the
-// modules (core.js, view.js, input.js, app.js) and the WebAssembly (as base64)
-// go inline into index.html. Each module is its own scope in the page as in
+// modules (core.js, view.js, input.js, app.js) and the WebAssembly (as base64,
+// in place of the stand-in core_wasm.js) go inline into index.html. Each module is its own scope in the page as in
 // the sources: the imports between them become plain constants. The page's
 // Content-Security-Policy then allows exactly these inline contents by hash.
 

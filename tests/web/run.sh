@@ -14,11 +14,13 @@ for tool in em++ node /usr/bin/chromium; do
         exit 1
     fi
 done
-if [ ! -d "$here/node_modules/playwright-core" ]; then
+if [ ! -d "$here/node_modules/playwright-core" ] || [ ! -d "$here/node_modules/typescript" ]; then
     echo "web_front_end needs its npm packages: npm ci --prefix tests/web (scripts/test.sh runs it)" >&2
     exit 1
 fi
 
+# The page's JSDoc types, checked as TypeScript checks them.
+"$here/node_modules/.bin/tsc" -p "$root/web/page/jsconfig.json"
 "$root/scripts/web.sh" build "$work/web"
 "$fixture_tool" > "$work/core_fixture.txt"
 cd "$here"

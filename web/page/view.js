@@ -181,8 +181,9 @@ export function createView(core, form, canvas, announcer) {
     const ended = core.hasEnded();
     for (const element of elements.values()) {
       if (element instanceof HTMLButtonElement) element.disabled = ended;
-      else if (element === entry || element === submitted) element.disabled = ended;
     }
+    entry.disabled = ended;
+    submitted.disabled = ended;
     end.hidden = !ended;
     if (ended) {
       let right = 0;
