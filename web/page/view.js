@@ -118,8 +118,12 @@ export function createView(core, form, canvas, announcer) {
   form.append(pictureDescription);
 
   let scale = 1;
-  // The picture at one pixel per client-area pixel, before scaling.
-  const picturePixels = new OffscreenCanvas(clientWidth, clientHeight);
+  // The picture at one pixel per client-area pixel, before scaling (a plain
+  // canvas rather than an OffscreenCanvas, which older iPads lack).
+  const picturePixels = document.createElement('canvas');
+  picturePixels.width = clientWidth;
+  picturePixels.height = clientHeight;
+  const pictureContext = /** @type {CanvasRenderingContext2D} */ (picturePixels.getContext('2d'));
 
   /** Scales the client area as one piece to fit the viewport, on whole device pixels. */
   function fit() {
@@ -150,9 +154,6 @@ export function createView(core, form, canvas, announcer) {
       // Scaled up without smoothing: each device pixel takes the colour of
       // the picture pixel under its centre, so every picture pixel covers
       // whole device pixels and no two colours are ever blended.
-      picturePixels.width = width;
-      picturePixels.height = height;
-      const pictureContext = /** @type {OffscreenCanvasRenderingContext2D} */ (picturePixels.getContext('2d'));
       pictureContext.putImageData(new ImageData(rgba, width, height), 0, 0);
       // Only on a screen too small for one device pixel per picture pixel
       // is the picture shrunk, and then smoothly: dropped rows and columns
