@@ -34,9 +34,10 @@ ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:hal
 LSAN_OPTIONS="suppressions=$root/tests/sanitizers/leaks.supp:print_suppressions=0" \
     ctest --test-dir "$root/build-asan" --output-on-failure -j"$(nproc)" --exclude-regex '^web_front_end$'
 
-# A short run of each fuzzer, starting from its seeds; README.md tells how to run them longer.
+# A short run of each fuzzer, starting from its seeds, the three side by side;
+# README.md tells how to run them longer.
 if [ ! -f "$root/build-fuzz/CMakeCache.txt" ]; then
     CXX=clang++-14 cmake -S "$root/fuzz" -B "$root/build-fuzz"
 fi
 cmake --build "$root/build-fuzz" -j"$(nproc)"
-ctest --test-dir "$root/build-fuzz" --verbose -j"$(nproc)"
+ctest --test-dir "$root/build-fuzz" --verbose -j3
