@@ -24,4 +24,4 @@ fi
 "$root/scripts/web.sh" build "$work/web"
 "$fixture_tool" > "$work/core_fixture.txt"
 cd "$here"
-WEB_TEST_WORK=$work node --test --test-reporter=spec ./*.test.mjs
+WEB_TEST_WORK=$work node --test ./*.test.mjs
