@@ -20,6 +20,8 @@ ensure_packages() {
 build_packages=(g++ make cmake qt6-base-dev fonts-ipafont-gothic)
 # The display check links libxcb; the icons are rendered from SVG.
 build_packages+=(libxcb1-dev librsvg2-bin)
+# Qt's own texts in Japanese under a Japanese locale.
+build_packages+=(qt6-translations-l10n)
 
 # What building and checking the Debian package needs: cpack's dpkg-shlibdeps
 # and file, the desktop-entry and AppStream validators, lintian, and xprop.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <qpa/qplatformaccessibility.h>
@@ -15,6 +16,7 @@
 #include <private/qguiapplication_p.h>
 
 #include <cmath>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -135,6 +137,8 @@ private slots:
     void keyboard();
     void enterInTheEntryBoxSubmits();
     void focusFrameIsVisibleFromTheStart();
+
+    void qtTextsFollowAJapaneseLocale();
 };
 
 void AccessibilityTest::initTestCase()
@@ -423,6 +427,24 @@ void AccessibilityTest::focusFrameIsVisibleFromTheStart()
     const QImage typing = window.form.grab().toImage();
     QCOMPARE(typing.pixelColor(552 + 70, 288 + 1), ui::FocusFrameStyle::frameColour);
     QVERIFY(shown.pixelColor(552 + 70, 288 + 1) != ui::FocusFrameStyle::frameColour);
+}
+
+void AccessibilityTest::qtTextsFollowAJapaneseLocale()
+{
+    const auto firstMenuEntry = [] {
+        QLineEdit box;
+        const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+        return menu->actions().first()->text();
+    };
+    // Loading under another locale leaves Qt's own English.
+    ui::loadQtTranslations(*qApp);
+    QVERIFY2(firstMenuEntry().startsWith(u"&Undo"_s), qPrintable(firstMenuEntry()));
+
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    ui::loadQtTranslations(*qApp);
+    QLocale::setDefault(before);
+    QVERIFY2(firstMenuEntry().startsWith(u"元に戻す"_s), qPrintable(firstMenuEntry()));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -14,10 +14,6 @@ namespace ui {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Qt's own texts (a text box's context menu) in Japanese when the locale is
-// Japanese; Debian's qt6-translations-l10n installs them.
 void loadQtTranslations(QApplication& app)
 {
     if (QLocale().language() != QLocale::Japanese)
@@ -28,8 +24,6 @@ void loadQtTranslations(QApplication& app)
     translator->setParent(&app);
     QApplication::installTranslator(translator.release());
 }
-
-}  // namespace
 
 void prepareApplication(QApplication& app)
 {

@@ -10,4 +10,8 @@ namespace ui {
 // locale.
 void prepareApplication(QApplication& app);
 
+// Qt's own texts (a text box's context menu) in Japanese when the default
+// locale is Japanese; Debian's qt6-translations-l10n installs them.
+void loadQtTranslations(QApplication& app);
+
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include "ui/accessible_roles.h"
 #include "ui/announcer.h"
 #include "ui/fonts.h"
+#include "ui/placement.h"
 #include "ui/qt_text.h"
 #include "ui/tail_line_edit.h"
 
@@ -123,7 +124,7 @@ void Form1::createControls()
     setPalette(lightFacePalette());
     setAutoFillBackground(true);
     if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+        move(placeInArea(size(), screen->availableGeometry()));
 
     // Before any child exists, so that none is known to a screen reader by a wrong role.
     installAccessibleRoles();
