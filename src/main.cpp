@@ -3,10 +3,13 @@
 #include "startup/command_line.h"
 #include "startup/identity.h"
 #include "ui/application.h"
+#include "ui/font_check.h"
 #include "ui/form1.h"
 #include "ui/quiet_messages.h"
 
 #include <QApplication>
+
+#include <iostream>
 
 int main(int argc, char* argv[])
 {
@@ -22,5 +25,6 @@ int main(int argc, char* argv[])
     runtime::SystemClock clock;
     ui::Form1 window(random, clock);
     window.show();
+    ui::reportMissingJapaneseFont(window, std::cerr);
     return QApplication::exec();
 }

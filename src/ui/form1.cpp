@@ -203,6 +203,7 @@ void Form1::showPrompt(const drill::QuestionTexts& texts)
     Label4->setText(toQString(texts.question));
     Label5->setText(toQString(texts.caption));
     Label6->setText(toQString(texts.unit));
+    fitCaptions();
     nameQuestion();
 }
 

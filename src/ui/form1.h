@@ -73,6 +73,7 @@ protected:
 private:
     void createControls();
     void placeScoreRow();
+    void fitCaptions();
     void showProblem();
     void showPrompt(const drill::QuestionTexts& texts);
     void showBoxes();

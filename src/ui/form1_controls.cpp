@@ -9,6 +9,7 @@
 #include "ui/accessible_roles.h"
 #include "ui/announcer.h"
 #include "ui/fonts.h"
+#include "ui/label_fit.h"
 #include "ui/placement.h"
 #include "ui/qt_text.h"
 #include "ui/tail_line_edit.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <algorithm>
 #include <array>
 #include <limits>
 #include <string_view>
@@ -170,10 +170,6 @@ void Form1::createControls()
                 this->*member = qobject_cast<TailLineEdit*>(widget);
     }
 
-    // A cut sentence would hide the density; a third line may use the free 18 px below.
-    Label2->resize(Label2->width(),
-                   std::clamp(Label2->heightForWidth(Label2->width()), Label2->height(), Label2->height() + 18));
-
     connect(Command2, &QButtonGroup::idClicked, this,
             [this](int index) { Command2_Click(static_cast<qint16>(index)); });
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
@@ -199,6 +195,24 @@ void Form1::createControls()
         setTabOrder(focusChain[i - 1], focusChain[i]);
     Command2->button(0)->setFocus();
     nameControls();
+    fitCaptions();
+}
+
+void Form1::fitCaptions()
+{
+    const auto described = [](const char* name) {
+        const form::Rect place = form::find(name)->place;
+        return QRect(place.left, place.top, place.width, place.height);
+    };
+    // The title and the legend stand above the picture: the title may reach
+    // down to the legend cube (y 65); a cut legend sentence would hide the
+    // density, so a third line may use the free 18 px below it.
+    fitLabel(*Label1, described("Label1"), 65);
+    fitLabel(*Label2, described("Label2"), 72 + 59);
+    fitLabel(*Label3, described("Label3"), clientSize.height());
+    fitLabel(*Label4, described("Label4"), clientSize.height());
+    fitLabel(*Label5, described("Label5"), clientSize.height());
+    fitLabel(*Label6, described("Label6"), clientSize.height());
 }
 
 void Form1::placeScoreRow()
