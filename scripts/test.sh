@@ -17,8 +17,9 @@ command -v npm >/dev/null || ensure_packages nodejs npm
 npm ci --prefix "$root/tests/web" --no-audit --no-fund --loglevel=error
 # The accessibility test switches Qt's accessibility on through its platform
 # headers; another reads the real program over a D-Bus session's accessibility
-# bus with pyatspi; the font tests use Noto CJK and Droid Sans Fallback.
-ensure_packages qt6-base-private-dev dbus-daemon at-spi2-core python3-pyatspi fonts-noto-cjk fonts-droid-fallback
+# bus with pyatspi; the font tests use Noto CJK, Droid Sans Fallback and, for
+# a machine without Japanese fonts, DejaVu.
+ensure_packages qt6-base-private-dev dbus-daemon at-spi2-core python3-pyatspi fonts-noto-cjk fonts-droid-fallback fonts-dejavu-core
 build_project "$root"
 ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
 
