@@ -1,7 +1,8 @@
 """Reads the drill's window over AT-SPI, as a screen reader does.
 
-Starts the accessibility bus and the program (given as the only argument),
-checks the names a screen reader speaks, the picture's description, and after
+Brings up the accessibility bus, then starts the program (given as the only
+argument).
+Checks the names a screen reader speaks, the picture's description, and after
 a press of 入力 made over the bus, the first mark's name and the notification
 that carries the result. Run inside a D-Bus session on an X display.
 """
@@ -53,7 +54,9 @@ def by_role_and_name(app, role, name):
 
 def main():
     program = sys.argv[1]
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    # Asking for the desktop brings up the accessibility bus and its registry,
+    # so that the program finds them both when it registers itself.
+    pyatspi.Registry.getDesktop(0).childCount
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     drill = subprocess.Popen([program], env=env, stderr=subprocess.DEVNULL)
     try:
@@ -91,8 +94,6 @@ def main():
     finally:
         drill.terminate()
         drill.wait(10)
-        bus.terminate()
-        bus.wait(10)
 
     for failure in failures:
         print("FAIL:", failure, file=sys.stderr)
