@@ -71,7 +71,8 @@ def main():
         pictures = [node for node in descendants(app) if node.getRoleName() == "image"]
         check(len(pictures) == 1, "%d images" % len(pictures))
         description = pictures[0].description if pictures else ""
-        check(pictures and pictures[0].name == "問題の図", "picture named %r" % (pictures and pictures[0].name))
+        check(pictures and pictures[0].name == "問題の図、" + description,
+              "picture named %r" % (pictures and pictures[0].name))
         check(re.fullmatch(r"横[1-6]cm、奥行き[1-4]cm、高さ[2-4]cmの物体が、水面から(0\.5|1|1\.5)cm出ています",
                            description), "picture described as %r" % description)
 

@@ -224,7 +224,7 @@ void AccessibilityTest::boxesAndPictureFollowTheQuestion()
     QCOMPARE(window.name(u"Text7"_s), entry);
     QCOMPARE(window.name(u"Text3"_s), submitted);
     QAccessibleInterface* drawing = accessibleOf(window.find(u"picture"_s));
-    QCOMPARE(drawing->text(QAccessible::Name), u"問題の図"_s);
+    QCOMPARE(drawing->text(QAccessible::Name), u"問題の図、"_s + picture);
     QCOMPARE(drawing->text(QAccessible::Description), picture);
 }
 

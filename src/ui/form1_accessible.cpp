@@ -53,7 +53,11 @@ void Form1::nameQuestion()
     Text3->setAccessibleName(toQString(drill::spoken::submittedName(kind)));
     if (drill.hasProblem()) {
         pictureArea->setGeometry(pictureBounds(drill.picture()));
-        pictureArea->setAccessibleDescription(toQString(drill::spoken::pictureDescription(drill.problem())));
+        // Orca's flat review speaks only an image's name, so the name carries
+        // what the picture shows as well.
+        const QString description = toQString(drill::spoken::pictureDescription(drill.problem()));
+        pictureArea->setAccessibleName(toQString(drill::spoken::pictureName) + QChar(u'、') + description);
+        pictureArea->setAccessibleDescription(description);
     }
 }
 
