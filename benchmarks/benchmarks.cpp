@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,6 +44,24 @@ void rasterisePicture(benchmark::State& state)
         benchmark::DoNotOptimize(runtime::rasterise(canvas.operations(), 792, 573));
 }
 BENCHMARK(rasterisePicture)->Unit(benchmark::kMicrosecond);
+
+// What the window does for each new picture: only the box of the lines, into
+// the buffer of the picture before, for one problem after another.
+void rasteriseLinesIntoReusedBuffer(benchmark::State& state)
+{
+    runtime::SeededRandom random(37);
+    std::vector<runtime::Canvas> pictures(10);
+    for (runtime::Canvas& canvas : pictures)
+        scene::drawPicture(canvas, drill::makeProblem(random));
+    runtime::Raster raster;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        runtime::rasteriseLines(pictures[next].operations(), 792, 573, raster);
+        benchmark::DoNotOptimize(raster.pixels.data());
+        next = (next + 1) % pictures.size();
+    }
+}
+BENCHMARK(rasteriseLinesIntoReusedBuffer)->Unit(benchmark::kMicrosecond);
 
 // An entry of n characters as the keypad would build it: " 0 0 ... 0 7".
 void readKeyedEntry(benchmark::State& state)
