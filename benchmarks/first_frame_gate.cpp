@@ -57,16 +57,30 @@ protected:
         if (!window || !window->isWindow())
             return false;
         done = true;
-        if (questions >= 2 && questions <= 10)
-            QMetaObject::invokeMethod(this, [window, n = questions] { play(*window, n); }, Qt::QueuedConnection);
-        else
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+        firstWindow = window;
+        // Ahead of anything else the frame queued, such as the window icon,
+        // which the program sets after its first frame.
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
         return false;
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        if (questions >= 2 && questions <= 10) {
+            // Behind what the first frame queued, which belongs to the first question.
+            QMetaObject::invokeMethod(this, [this] { play(*firstWindow, questions); }, Qt::QueuedConnection);
+        } else {
+            QCoreApplication::quit();
+        }
+        return true;
     }
 
 private:
     int questions = 0;
     bool done = false;
+    QWidget* firstWindow = nullptr;
 };
 
 void installFirstFrameGate()

@@ -3,7 +3,8 @@
 start_virtual_display() {
     local display_file
     display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    # -noreset: no server reset between runs, when the last client has gone.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
     virtual_display_pid=$!
     trap 'kill "$virtual_display_pid" 2>/dev/null || true' EXIT
     for _ in $(seq 100); do

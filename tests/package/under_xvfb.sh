@@ -16,6 +16,11 @@ start_program
 # WM_CLASS(STRING) = "instance", "class"
 class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
 [ "$class" = "$wm_class" ] || fail "the window's class is '$class', the desktop entry says '$wm_class'"
+# The icon follows the window's first frame.
+for _ in $(seq 50); do
+    xprop -id "$window" _NET_WM_ICON | grep -c 'Icon (16 x 16)' >/dev/null && break
+    sleep 0.1
+done
 xprop -id "$window" _NET_WM_ICON | grep -c 'Icon (16 x 16)' >/dev/null || fail "the window has no 16 px icon"
 click 740 24            # 終　了
 expect_exit_zero "終　了"
