@@ -1,6 +1,7 @@
 #include "runtime/clock.h"
 #include "runtime/random.h"
 #include "startup/command_line.h"
+#include "startup/display.h"
 #include "startup/identity.h"
 #include "ui/application.h"
 #include "ui/font_check.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
 
     ui::silenceFontShapingWarnings();
     QApplication app(argc, argv);
+    startup::releaseDisplayProbe();
     startup::applyIdentity();
     ui::prepareApplication(app);
 

@@ -10,17 +10,27 @@
 #include <xcb/xcb.h>
 
 #include <cstring>
+#include <utility>
 
 namespace startup {
 namespace {
+
+// The probe's connection stays open until Qt has made its own: an X server
+// whose last client leaves resets itself, and a connection made during that
+// reset fails, which Qt answers with an abort.
+xcb_connection_t* probeConnection = nullptr;
 
 bool xServerAnswers()
 {
     // xcb_connect reads DISPLAY and XAUTHORITY exactly as Qt's X11 platform will.
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    releaseDisplayProbe();
+    probeConnection = connection;
+    return true;
 }
 
 // The compositor's socket: WAYLAND_DISPLAY (by default "wayland-0") under
@@ -67,6 +77,12 @@ QByteArrayList platformsQtWillTry()
 }
 
 }  // namespace
+
+void releaseDisplayProbe()
+{
+    if (probeConnection)
+        xcb_disconnect(std::exchange(probeConnection, nullptr));
+}
 
 bool displayReachable()
 {
