@@ -1,3 +1,4 @@
+#include "find_control.h"
 #include "fixed_clock.h"
 #include "scripted_random.h"
 #include "ui/application.h"
@@ -72,10 +73,7 @@ struct ScriptedForm
     template <typename Control = QWidget>
     Control* find(const QString& name) const
     {
-        auto* control = form.findChild<Control*>(name);
-        if (!control)
-            qFatal("no control %s", qPrintable(name));
-        return control;
+        return findControl<Control>(form, name);
     }
 
     QString name(const QString& control) const { return accessibleOf(find(control))->text(QAccessible::Name); }

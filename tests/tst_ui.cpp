@@ -1,3 +1,4 @@
+#include "find_control.h"
 #include "fixed_clock.h"
 #include "runtime/numbers.h"
 #include "scripted_random.h"
@@ -39,10 +40,7 @@ struct Window
     template <typename Control = QWidget>
     Control* find(const QString& name) const
     {
-        auto* control = form.findChild<Control*>(name);
-        if (!control)
-            qFatal("no control %s", qPrintable(name));
-        return control;
+        return findControl<Control>(form, name);
     }
 
     QLineEdit* box(const QString& name) const { return find<QLineEdit>(name); }
