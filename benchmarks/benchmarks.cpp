@@ -1,7 +1,7 @@
 // The work behind one press of "次" (a new problem, its line list and its
 // raster) and behind one press of "入　　力" on a huge pasted entry.
 
-#include "drill/problem.h"
+#include "drill/generator.h"
 #include "runtime/canvas.h"
 #include "runtime/numbers.h"
 #include "runtime/random.h"

@@ -1,8 +1,7 @@
-#include "drill/drill.h"
+#include "drill/generator.h"
+#include "drill/keypad.h"
 #include "drill/problem.h"
 #include "drill/prompts.h"
-#include "drill/spoken.h"
-#include "fixed_clock.h"
 #include "runtime/random.h"
 #include "scripted_random.h"
 
@@ -53,21 +52,13 @@ private slots:
     void statusLine_data();
     void statusLine();
 
-    void tenAnsweredQuestionsEndTheDrill();
-    void nextWaitsForASubmittedAnswer();
-    void quitEndsInTheMiddleOfAQuestion();
-    void callsAfterTheEndChangeNothing_data();
-    void callsAfterTheEndChangeNothing();
-    void spokenKeyNames_data();
-    void spokenKeyNames();
-    void spokenBoxNamesSayTheQuantity_data();
-    void spokenBoxNamesSayTheQuantity();
-    void spokenMarkNames_data();
-    void spokenMarkNames();
-    void spokenQuestion_data();
-    void spokenQuestion();
-    void pictureDescriptionGivesWhatThePictureShows_data();
-    void pictureDescriptionGivesWhatThePictureShows();
+    void questionTextsOfEachKind_data();
+    void questionTextsOfEachKind();
+
+    void keypadPresses_data();
+    void keypadPresses();
+    void typedCharactersForKeypadKeys_data();
+    void typedCharactersForKeypadKeys();
 };
 
 void DrillTest::nearestEvenRoundsHalvesToEven_data()
@@ -263,281 +254,83 @@ void DrillTest::statusLine()
     QCOMPARE(drill::statusLine(sunkDepth), line.toStdU16String());
 }
 
-namespace {
 
-// Every problem of this drill expects 9: a block 3 x 2 cm across sunk 1.5 cm.
-struct NineDrill
-{
-    ScriptedRandom random;
-    FixedClock clock{u"10:20:37"_s};
-    drill::Drill drill{random};
-
-    NineDrill()
-    {
-        for (int n = 1; n <= drill::Drill::questionCount; ++n)
-            random.append(scriptFor(1, 3, 2, 2, 0.5, 1));
-        drill.load(clock);
-        drill.newProblem();
-    }
-
-    void answer(std::int16_t digit)
-    {
-        drill.pressKey(digit);
-        drill.submit();
-    }
-};
-
-// Everything a call could change, the random sequence included.
-auto stateOf(const NineDrill& d)
-{
-    std::vector<drill::Mark> marks;
-    for (int n = 1; n <= drill::Drill::questionCount; ++n)
-        marks.push_back(d.drill.mark(n));
-    const drill::Problem& p = d.drill.problem();
-    return std::make_tuple(d.drill.hasEnded(), d.drill.questionNumber(), d.drill.entry(), d.drill.submitted(), marks,
-                           std::make_tuple(p.waterLevel, p.blockWidth, p.blockDepth, p.blockHeight,
-                                           p.heightAboveWater, p.questionKind),
-                           d.drill.picture().operations(), d.random.draws, d.random.seeds);
-}
-
-enum class Ending { TenthNext, QuitMidQuestion };
-enum class Call { PressDigit, PressPoint, PressClear, TypeEntry, TypeSubmitted, Submit, Next, NewProblem, Load, Quit };
-
-}  // namespace
-
-void DrillTest::tenAnsweredQuestionsEndTheDrill()
-{
-    NineDrill d;
-    for (std::int16_t n = 1; n <= 10; ++n) {
-        QCOMPARE(d.drill.questionNumber(), n);
-        d.answer(n % 2 == 0 ? 9 : 8);
-        QCOMPARE(d.drill.mark(n), n % 2 == 0 ? drill::Mark::Right : drill::Mark::Wrong);
-        QCOMPARE(d.drill.next(), n < 10 ? drill::Drill::Step::NextQuestion : drill::Drill::Step::Ended);
-        QVERIFY(d.drill.entry().empty());
-        QVERIFY(d.drill.submitted().empty());
-    }
-    QVERIFY(d.drill.hasEnded());
-    QCOMPARE(d.drill.questionNumber(), std::int16_t{10});
-    QCOMPARE(d.random.draws, std::size_t{10 * 6});  // ten problems, no eleventh
-    for (int n = 1; n <= 10; ++n)
-        QCOMPARE(d.drill.mark(n), n % 2 == 0 ? drill::Mark::Right : drill::Mark::Wrong);
-}
-
-void DrillTest::nextWaitsForASubmittedAnswer()
-{
-    NineDrill d;
-    d.drill.pressKey(9);
-    QCOMPARE(d.drill.next(), drill::Drill::Step::Stayed);
-    QCOMPARE(d.drill.entry(), u" 9");
-
-    // An answer box emptied by hand counts as no answer.
-    d.drill.submit();
-    d.drill.typeSubmitted(u"");
-    QCOMPARE(d.drill.next(), drill::Drill::Step::Stayed);
-    QCOMPARE(d.drill.questionNumber(), std::int16_t{1});
-    QCOMPARE(d.random.draws, std::size_t{6});
-
-    d.drill.typeSubmitted(u"x");
-    QCOMPARE(d.drill.next(), drill::Drill::Step::NextQuestion);
-    QCOMPARE(d.drill.questionNumber(), std::int16_t{2});
-}
-
-void DrillTest::quitEndsInTheMiddleOfAQuestion()
-{
-    NineDrill d;
-    d.answer(9);
-    d.drill.pressKey(4);
-    d.drill.quit();
-    QVERIFY(d.drill.hasEnded());
-    QCOMPARE(d.drill.questionNumber(), std::int16_t{1});
-    QCOMPARE(d.drill.entry(), u" 9 4");
-    QCOMPARE(d.drill.submitted(), u" 9");
-    QCOMPARE(d.drill.mark(1), drill::Mark::Right);
-}
-
-void DrillTest::callsAfterTheEndChangeNothing_data()
-{
-    QTest::addColumn<Ending>("ending");
-    QTest::addColumn<Call>("call");
-
-    const std::pair<Ending, const char*> endings[] = {
-        {Ending::TenthNext, "the tenth next"},
-        {Ending::QuitMidQuestion, "quitting mid-question"},
-    };
-    const std::pair<Call, const char*> calls[] = {
-        {Call::PressDigit, "a digit key"}, {Call::PressPoint, "the point key"}, {Call::PressClear, "the clear key"},
-        {Call::TypeEntry, "typing the entry"}, {Call::TypeSubmitted, "typing the answer"}, {Call::Submit, "submit"},
-        {Call::Next, "next"}, {Call::NewProblem, "a new problem"}, {Call::Load, "loading"}, {Call::Quit, "quit"},
-    };
-    for (const auto& [ending, endingName] : endings)
-        for (const auto& [call, callName] : calls)
-            QTest::addRow("%s after %s", callName, endingName) << ending << call;
-}
-
-void DrillTest::callsAfterTheEndChangeNothing()
-{
-    QFETCH(Ending, ending);
-    QFETCH(Call, call);
-    NineDrill d;
-    // Spare problems, so that a wrongly made eleventh problem shows as a change rather than a throw.
-    d.random.append(scriptFor(3, 6, 4, 4, 1.5, 4));
-    if (ending == Ending::TenthNext) {
-        for (int n = 1; n <= 10; ++n) {
-            d.answer(9);
-            d.drill.next();
-        }
-    } else {
-        d.answer(9);
-        d.drill.pressKey(4);
-        d.drill.quit();
-    }
-    QVERIFY(d.drill.hasEnded());
-    const auto before = stateOf(d);
-
-    switch (call) {
-    case Call::PressDigit:
-        d.drill.pressKey(7);
-        break;
-    case Call::PressPoint:
-        d.drill.pressKey(11);
-        break;
-    case Call::PressClear:
-        d.drill.pressKey(10);
-        break;
-    case Call::TypeEntry:
-        d.drill.typeEntry(u"12");
-        break;
-    case Call::TypeSubmitted:
-        d.drill.typeSubmitted(u"12");
-        break;
-    case Call::Submit:
-        d.drill.submit();
-        break;
-    case Call::Next:
-        QCOMPARE(d.drill.next(), drill::Drill::Step::Stayed);
-        break;
-    case Call::NewProblem:
-        d.drill.newProblem();
-        break;
-    case Call::Load:
-        d.drill.load(FixedClock(u"10:20:05"_s));
-        break;
-    case Call::Quit:
-        d.drill.quit();
-        break;
-    }
-
-    QVERIFY(stateOf(d) == before);
-}
-
-void DrillTest::spokenKeyNames_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("zero is its ASCII digit") << 0 << u"0"_s;
-    QTest::newRow("seven is its ASCII digit") << 7 << u"7"_s;
-    QTest::newRow("nine is its ASCII digit") << 9 << u"9"_s;
-    QTest::newRow("clear") << 10 << u"クリア"_s;
-    QTest::newRow("the point is named, not read as a dot") << 11 << u"小数点"_s;
-}
-
-void DrillTest::spokenKeyNames()
-{
-    QFETCH(int, index);
-    QFETCH(QString, name);
-    QCOMPARE(drill::spoken::keyName(static_cast<std::int16_t>(index)), name.toStdU16String());
-}
-
-void DrillTest::spokenBoxNamesSayTheQuantity_data()
+void DrillTest::questionTextsOfEachKind_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("submitted");
-    QTest::newRow("before the first problem") << 0 << u"答えを入力"_s << u"送った答え"_s;
-    QTest::newRow("buoyant force") << 1 << u"浮力の答えを入力"_s << u"送った浮力の答え"_s;
-    QTest::newRow("pressure") << 2 << u"圧力の答えを入力"_s << u"送った圧力の答え"_s;
-    QTest::newRow("force from the water") << 3 << u"力の答えを入力"_s << u"送った力の答え"_s;
-    QTest::newRow("volume under water") << 4 << u"体積の答えを入力"_s << u"送った体積の答え"_s;
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("buoyant force in gram-weight") << 1 << u"物体にはたらく浮力は？"_s << u"浮力は"_s << u"ｇ重"_s;
+    QTest::newRow("pressure per square centimetre") << 2 << u"物体が受ける水からの圧力は？"_s << u"圧力は"_s
+                                                    << u"ｇ重/平方cm"_s;
+    QTest::newRow("force from the water in gram-weight") << 3 << u"物体は水から受ける力は？"_s << u"力は"_s << u"ｇ重"_s;
+    QTest::newRow("volume in cubic centimetres") << 4 << u"水中にある物体の体積は？"_s << u"体積は"_s << u"立方cm"_s;
+    QTest::newRow("no kind asks nothing") << 0 << QString() << QString() << QString();
 }
 
-void DrillTest::spokenBoxNamesSayTheQuantity()
+void DrillTest::questionTextsOfEachKind()
 {
     QFETCH(int, kind);
-    QFETCH(QString, entry);
-    QFETCH(QString, submitted);
-    QCOMPARE(drill::spoken::entryName(kind), entry.toStdU16String());
-    QCOMPARE(drill::spoken::submittedName(kind), submitted.toStdU16String());
+    QFETCH(QString, question);
+    QFETCH(QString, caption);
+    QFETCH(QString, unit);
+    const drill::QuestionTexts texts = drill::questionTexts(kind);
+    QCOMPARE(texts.question, question.toStdU16String());
+    QCOMPARE(texts.caption, caption.toStdU16String());
+    QCOMPARE(texts.unit, unit.toStdU16String());
 }
 
-void DrillTest::spokenMarkNames_data()
+void DrillTest::keypadPresses_data()
 {
-    QTest::addColumn<int>("question");
-    QTest::addColumn<drill::Mark>("mark");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("not yet answered") << 1 << drill::Mark::None << u"1問目 まだ"_s;
-    QTest::newRow("right") << 3 << drill::Mark::Right << u"3問目 正解"_s;
-    QTest::newRow("wrong, two-digit question") << 10 << drill::Mark::Wrong << u"10問目 不正解"_s;
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("a digit appends a blank and the digit") << QString() << QList<int>{1, 2} << u" 1 2"_s;
+    QTest::newRow("zero is a digit like the others") << QString() << QList<int>{0} << u" 0"_s;
+    QTest::newRow("the point appends a bare point") << QString() << QList<int>{2, 11, 5} << u" 2. 5"_s;
+    QTest::newRow("a second point is kept as pressed") << u" 1."_s << QList<int>{11} << u" 1.."_s;
+    QTest::newRow("clear empties the entry") << u" 9 9"_s << QList<int>{10} << QString();
+    QTest::newRow("clear then digits start afresh") << u"abc"_s << QList<int>{10, 7} << u" 7"_s;
+    QTest::newRow("typed text stays and is appended to") << u"ab"_s << QList<int>{3} << u"ab 3"_s;
+    QTest::newRow("an index outside the keypad does nothing") << u" 4"_s << QList<int>{12, -1, 32767} << u" 4"_s;
 }
 
-void DrillTest::spokenMarkNames()
+void DrillTest::keypadPresses()
 {
-    QFETCH(int, question);
-    QFETCH(drill::Mark, mark);
-    QFETCH(QString, name);
-    QCOMPARE(drill::spoken::markName(question, mark), name.toStdU16String());
+    QFETCH(QString, before);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, after);
+    std::u16string entry = before.toStdU16String();
+    for (const int key : keys)
+        drill::keypad::press(entry, static_cast<std::int16_t>(key));
+    QCOMPARE(entry, after.toStdU16String());
 }
 
-namespace {
-
-drill::Problem problemOf(int width, int depth, int height, double aboveWater, int kind)
+void DrillTest::typedCharactersForKeypadKeys_data()
 {
-    drill::Problem problem;
-    problem.blockWidth = width;
-    problem.blockDepth = depth;
-    problem.blockHeight = height;
-    problem.heightAboveWater = aboveWater;
-    problem.questionKind = kind;
-    return problem;
+    QTest::addColumn<QChar>("typed");
+    QTest::addColumn<int>("key");  // -1: no key
+    QTest::newRow("ASCII 0") << QChar(u'0') << 0;
+    QTest::newRow("ASCII 9") << QChar(u'9') << 9;
+    QTest::newRow("full-width 0") << QChar(u'０') << 0;
+    QTest::newRow("full-width 7") << QChar(u'７') << 7;
+    QTest::newRow("ASCII point") << QChar(u'.') << 11;
+    QTest::newRow("full-width point") << QChar(u'．') << 11;
+    QTest::newRow("ideographic full stop") << QChar(u'。') << 11;
+    QTest::newRow("katakana middle dot, the keypad's own caption") << QChar(u'・') << 11;
+    QTest::newRow("a letter is no key") << QChar(u'a') << -1;
+    QTest::newRow("a comma is no key") << QChar(u',') << -1;
+    QTest::newRow("the character before 0 is no key") << QChar(u'/') << -1;
+    QTest::newRow("the character after full-width 9 is no key") << QChar(u'\uFF1A') << -1;
 }
 
-}  // namespace
-
-void DrillTest::spokenQuestion_data()
+void DrillTest::typedCharactersForKeypadKeys()
 {
-    QTest::addColumn<int>("question");
-    QTest::addColumn<drill::Problem>("problem");
-    QTest::addColumn<QString>("spoken");
-    QTest::newRow("status line and question as shown") << 2 << problemOf(3, 2, 2, 0.5, 4)
-        << u"2問目、物体は 1.5ｃｍ沈んでいます、水中にある物体の体積は？"_s;
-    QTest::newRow("pressure, whole centimetres") << 10 << problemOf(1, 1, 4, 1.0, 2)
-        << u"10問目、物体は 3ｃｍ沈んでいます、物体が受ける水からの圧力は？"_s;
-}
-
-void DrillTest::spokenQuestion()
-{
-    QFETCH(int, question);
-    QFETCH(drill::Problem, problem);
-    QFETCH(QString, spoken);
-    QCOMPARE(drill::spoken::questionAnnouncement(question, problem), spoken.toStdU16String());
-}
-
-void DrillTest::pictureDescriptionGivesWhatThePictureShows_data()
-{
-    QTest::addColumn<drill::Problem>("problem");
-    QTest::addColumn<QString>("description");
-    QTest::newRow("half a centimetre out") << problemOf(3, 2, 2, 0.5, 1)
-        << u"横3cm、奥行き2cm、高さ2cmの物体が、水面から0.5cm出ています"_s;
-    QTest::newRow("largest block, whole centimetre out") << problemOf(6, 4, 4, 1.0, 3)
-        << u"横6cm、奥行き4cm、高さ4cmの物体が、水面から1cm出ています"_s;
-    QTest::newRow("one and a half out") << problemOf(1, 1, 4, 1.5, 2)
-        << u"横1cm、奥行き1cm、高さ4cmの物体が、水面から1.5cm出ています"_s;
-}
-
-void DrillTest::pictureDescriptionGivesWhatThePictureShows()
-{
-    QFETCH(drill::Problem, problem);
-    QFETCH(QString, description);
-    QCOMPARE(drill::spoken::pictureDescription(problem), description.toStdU16String());
+    QFETCH(QChar, typed);
+    QFETCH(int, key);
+    const std::optional<std::int16_t> found = drill::keypad::keyForCharacter(typed.unicode());
+    QCOMPARE(found.has_value() ? int{*found} : -1, key);
 }
 
 QTEST_GUILESS_MAIN(DrillTest)

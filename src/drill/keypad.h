@@ -13,6 +13,7 @@ namespace drill::keypad {
 
 constexpr std::int16_t clearKey = 10;
 constexpr std::int16_t pointKey = 11;
+constexpr std::int16_t keyCount = 12;  // indices 0 to 11
 
 // Applies the key to the entry in place: the entry only ever grows at its end
 // or empties, so a press costs no copy of what is already there.

@@ -1,9 +1,5 @@
 #pragma once
 
-namespace runtime {
-class RandomSource;
-}
-
 namespace drill {
 
 // One problem of the drill: a block of 1 cm cubes standing in the water tank,
@@ -27,14 +23,5 @@ struct Problem
 
 // The question kinds, in the order of questionKind.
 enum QuestionKind { BuoyantForce = 1, Pressure = 2, WaterForce = 3, SubmergedVolume = 4 };
-
-// Makes the next problem from six kinds of pick, in a fixed order: water level,
-// width, depth, then height and height above water together until more than
-// half of the block is under water, then the question kind. The pair is picked
-// anew without limit, so a problem takes 4 + 2p values for p passes.
-Problem makeProblem(runtime::RandomSource& random);
-
-// The integer nearest to x, a value exactly halfway going to the even neighbour.
-int nearestEven(double x);
 
 }  // namespace drill

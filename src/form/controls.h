@@ -37,8 +37,8 @@ inline constexpr runtime::Rgb faceColour = 0xFFC0C0C0;
 inline constexpr runtime::Rgb boxColour = 0xFFFFFFFF;
 inline constexpr runtime::Rgb textColour = 0xFF000000;
 
-enum class Kind { Label, TextBox, Button };
-enum class Align { Left, Centre, Right };
+enum class Kind : std::int32_t { Label = 0, TextBox = 1, Button = 2 };
+enum class Align : std::int32_t { Left = 0, Centre = 1, Right = 2 };
 
 // Every control is bold; the mark boxes use the fixed-pitch face, all others
 // the proportional one.

@@ -1,6 +1,6 @@
 #include "ui/accessible_roles.h"
 
-#include "drill/spoken.h"
+#include "session/spoken.h"
 #include "ui/stand_in.h"
 #include "ui/qt_text.h"
 
@@ -21,7 +21,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return toQString(drill::spoken::windowName);
+            return toQString(session::spoken::windowName);
         return QAccessibleApplication::text(t);
     }
 };

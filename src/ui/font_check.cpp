@@ -1,6 +1,6 @@
 #include "ui/font_check.h"
 
-#include "drill/spoken.h"
+#include "session/spoken.h"
 #include "ui/qt_text.h"
 
 #include <QFontDatabase>
@@ -27,7 +27,7 @@ bool reportMissingJapaneseFont(QWidget& window, std::ostream& err)
                             u"or fonts-noto-cjk."_s;
     err << "buoyancy-drill: " << japanese.toStdString() << " / " << english.toStdString() << std::endl;
 
-    auto* box = new QMessageBox(QMessageBox::Warning, toQString(drill::spoken::windowName),
+    auto* box = new QMessageBox(QMessageBox::Warning, toQString(session::spoken::windowName),
                                 japanese + u"\n\n"_s + english, QMessageBox::Ok, &window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);

@@ -1,8 +1,7 @@
 #include "ui/form1.h"
 
-#include "drill/keypad.h"
-#include "drill/prompts.h"
-#include "drill/spoken.h"
+#include "session/keyboard.h"
+#include "session/spoken.h"
 #include "ui/announcer.h"
 #include "ui/end_program.h"
 #include "ui/qt_text.h"
@@ -53,32 +52,42 @@ bool Form1::event(QEvent* event)
     return handled;
 }
 
-// The keyboard works the keypad wherever the focus is but in the two text
-// boxes, where typing stays ordinary editing: a digit or point as its key,
-// Escape as クリア. Enter presses the focused button; in the entry box it
-// presses 入力 (wired in createControls). Keys reach the window only when the
-// focused control has no use for them.
+// Keys reach the window only when the focused control has no use for them
+// (a line edit passes Return on after emitting its own signals);
+// session::keyboard says what each does.
 void Form1::keyPressEvent(QKeyEvent* event)
 {
+    using namespace session::keyboard;
     QWidget* focused = focusWidget();
-    const bool commandKey = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (qobject_cast<QLineEdit*>(focused) || commandKey) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
+    auto* focusedButton = qobject_cast<QAbstractButton*>(focused);
+    const Focus focus = focused == Text7 ? Focus::Entry
+                        : focused == Text3 ? Focus::SubmittedBox
+                        : focusedButton   ? Focus::Button
+                                          : Focus::Elsewhere;
+    Key key = Key::Other;
+    char16_t typed = 0;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto* button = qobject_cast<QAbstractButton*>(focused)) {
-            button->click();
-            return;
-        }
+        key = Key::Return;
     } else if (event->key() == Qt::Key_Escape) {
-        Command2->button(drill::keypad::clearKey)->click();
-        return;
+        key = Key::Escape;
     } else if (event->text().size() == 1) {
-        if (const auto index = drill::keypad::keyForCharacter(event->text().front().unicode())) {
-            Command2->button(*index)->click();
-            return;
-        }
+        key = Key::Character;
+        typed = event->text().front().unicode();
+    }
+    const bool commandKey = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Outcome outcome = onKey(key, typed, commandKey, focus);
+    switch (outcome.action) {
+    case Action::PressKeypad:
+        Command2->button(outcome.keypadKey)->click();
+        return;
+    case Action::ClickFocused:
+        focusedButton->click();
+        return;
+    case Action::Submit:
+        Command3->click();
+        return;
+    case Action::Ignore:
+        break;
     }
     QWidget::keyPressEvent(event);
 }
@@ -121,20 +130,20 @@ void Form1::Command3_Click()
     showBoxes();
     const qint16 question = drill.questionNumber();
     showMark(question);
-    announcer->announce(toQString(drill::spoken::markName(question, drill.mark(question))));
+    announcer->announce(toQString(session::spoken::markName(question, drill.mark(question))));
 }
 
 void Form1::Command5_Click()
 {
     switch (drill.next()) {
-    case drill::Drill::Step::Stayed:
+    case session::Drill::Step::Stayed:
         return;
-    case drill::Drill::Step::NextQuestion:
+    case session::Drill::Step::NextQuestion:
         showBoxes();
         showProblem();
-        announcer->announce(toQString(drill::spoken::questionAnnouncement(drill.questionNumber(), drill.problem())));
+        announcer->announce(toQString(session::spoken::questionAnnouncement(drill.questionNumber(), drill.problem())));
         return;
-    case drill::Drill::Step::Ended:
+    case session::Drill::Step::Ended:
         showBoxes();
         showEnded();
         EndProgram(*this);
@@ -179,30 +188,30 @@ void Form1::showProblem()
 
 void Form1::AskBuoyantForce()
 {
-    showPrompt(drill::questionTexts(drill::BuoyantForce));
+    showPrompt(drill.prompt(drill::BuoyantForce));
 }
 
 void Form1::AskPressure()
 {
-    showPrompt(drill::questionTexts(drill::Pressure));
+    showPrompt(drill.prompt(drill::Pressure));
 }
 
 void Form1::AskWaterForce()
 {
-    showPrompt(drill::questionTexts(drill::WaterForce));
+    showPrompt(drill.prompt(drill::WaterForce));
 }
 
 void Form1::AskSubmergedVolume()
 {
-    showPrompt(drill::questionTexts(drill::SubmergedVolume));
+    showPrompt(drill.prompt(drill::SubmergedVolume));
 }
 
-void Form1::showPrompt(const drill::QuestionTexts& texts)
+void Form1::showPrompt(const session::Prompt& prompt)
 {
-    Label3->setText(toQString(drill::statusLine(drill.problem().sunkDepth())));
-    Label4->setText(toQString(texts.question));
-    Label5->setText(toQString(texts.caption));
-    Label6->setText(toQString(texts.unit));
+    Label3->setText(toQString(prompt.statusLine));
+    Label4->setText(toQString(prompt.question));
+    Label5->setText(toQString(prompt.caption));
+    Label6->setText(toQString(prompt.unit));
     fitCaptions();
     nameQuestion();
 }
@@ -228,7 +237,7 @@ void Form1::showEnded()
 
 void Form1::showMark(qint16 question)
 {
-    Text2[question]->setText(toQString(drill::markText(drill.mark(question))));
+    Text2[question]->setText(toQString(session::textsOf(drill.mark(question)).shown));
     nameMark(question);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drill/drill.h"
+#include "session/drill.h"
 #include "runtime/raster.h"
 #include "ui/control_array.h"
 
@@ -14,9 +14,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace drill {
-struct QuestionTexts;
-}
 namespace runtime {
 class Clock;
 }
@@ -29,7 +26,7 @@ class TailLineEdit;
 
 // The drill's one window: a picture of the problem, its question, an entry box
 // with a keypad, and a score row of ten marks. After the tenth question the
-// program ends. The drill itself (drill::Drill) holds every state; the window
+// program ends. The drill itself (session::Drill) holds every state; the window
 // turns clicks and typing into its calls and shows what they leave.
 //
 // The names of the controls, handlers and procedures below follow the window's
@@ -46,7 +43,7 @@ public:
     // problem comes when the window is first shown or activated.
     Form1(runtime::RandomSource& random, const runtime::Clock& clock, QWidget* parent = nullptr);
 
-    const drill::Drill& state() const { return drill; }
+    const session::Drill& state() const { return drill; }
     qint16 currentQuestionNumber() const { return drill.questionNumber(); }
     const drill::Problem& currentProblem() const { return drill.problem(); }
     const runtime::Canvas& surface() const { return drill.picture(); }
@@ -75,7 +72,7 @@ private:
     void placeScoreRow();
     void fitCaptions();
     void showProblem();
-    void showPrompt(const drill::QuestionTexts& texts);
+    void showPrompt(const session::Prompt& prompt);
     void showBoxes();
     void showMark(qint16 question);
     void showEnded();
@@ -86,7 +83,7 @@ private:
     void nameMark(qint16 question);
 
     const runtime::Clock& clock;
-    drill::Drill drill;
+    session::Drill drill;
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -4,8 +4,8 @@
 
 #include "ui/form1.h"
 
-#include "drill/keypad.h"
-#include "drill/spoken.h"
+#include "session/keyboard.h"
+#include "session/spoken.h"
 #include "ui/qt_text.h"
 #include "ui/stand_in.h"
 #include "ui/tail_line_edit.h"
@@ -34,13 +34,13 @@ QRect pictureBounds(const runtime::Canvas& canvas)
 
 void Form1::nameControls()
 {
-    setAccessibleName(toQString(drill::spoken::windowName));
-    for (qint16 index = 0; index <= drill::keypad::pointKey; ++index)
-        Command2->button(index)->setAccessibleName(toQString(drill::spoken::keyName(index)));
-    Command3->setAccessibleName(toQString(drill::spoken::submitName));
-    Command5->setAccessibleName(toQString(drill::spoken::nextName));
-    Command1->setAccessibleName(toQString(drill::spoken::quitName));
-    pictureArea->setAccessibleName(toQString(drill::spoken::pictureName));
+    setAccessibleName(toQString(session::spoken::windowName));
+    for (qint16 index = 0; index <= session::keyboard::pointKey; ++index)
+        Command2->button(index)->setAccessibleName(toQString(session::spoken::keyName(index)));
+    Command3->setAccessibleName(toQString(session::spoken::submitName));
+    Command5->setAccessibleName(toQString(session::spoken::nextName));
+    Command1->setAccessibleName(toQString(session::spoken::quitName));
+    pictureArea->setAccessibleName(toQString(session::spoken::pictureName));
     for (qint16 i = Text2.first; i <= Text2.last; ++i)
         nameMark(i);
     nameQuestion();
@@ -49,21 +49,21 @@ void Form1::nameControls()
 void Form1::nameQuestion()
 {
     const int kind = drill.hasProblem() ? drill.problem().questionKind : 0;
-    Text7->setAccessibleName(toQString(drill::spoken::entryName(kind)));
-    Text3->setAccessibleName(toQString(drill::spoken::submittedName(kind)));
+    Text7->setAccessibleName(toQString(session::spoken::entryName(kind)));
+    Text3->setAccessibleName(toQString(session::spoken::submittedName(kind)));
     if (drill.hasProblem()) {
         pictureArea->setGeometry(pictureBounds(drill.picture()));
         // Orca's flat review speaks only an image's name, so the name carries
         // what the picture shows as well.
-        const QString description = toQString(drill::spoken::pictureDescription(drill.problem()));
-        pictureArea->setAccessibleName(toQString(drill::spoken::pictureName) + QChar(u'、') + description);
+        const QString description = toQString(session::spoken::pictureDescription(drill.problem()));
+        pictureArea->setAccessibleName(toQString(session::spoken::pictureName) + QChar(u'、') + description);
         pictureArea->setAccessibleDescription(description);
     }
 }
 
 void Form1::nameMark(qint16 question)
 {
-    Text2[question]->setAccessibleName(toQString(drill::spoken::markName(question, drill.mark(question))));
+    Text2[question]->setAccessibleName(toQString(session::spoken::markName(question, drill.mark(question))));
 }
 
 }  // namespace ui

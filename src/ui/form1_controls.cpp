@@ -187,7 +187,6 @@ void Form1::createControls()
         if (!Text3->holds(drill.submitted()))
             drill.typeSubmitted(toU16(Text3->wholeText()));
     });
-    connect(Text7, &QLineEdit::returnPressed, Command3, &QPushButton::click);
 
     // The focus cycles through the keypad, the submit button, the entry, the
     // next and quit buttons and the answer box, starting on the keypad's 0.

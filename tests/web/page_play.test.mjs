@@ -6,7 +6,6 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { openBrowser } from './support/browser.mjs';
 import { compareCanvas, keysFor, mirrorDrill, openSeeded, pupil, shown } from './support/drill_page.mjs';
-import { Text } from '../../web/page/core.js';
 
 /** @type {Awaited<ReturnType<typeof openBrowser>>} */
 let mouse;
@@ -32,11 +31,11 @@ async function playTen(context, how, seed) {
   const hand = pupil(page, how);
   for (let question = 1; question <= 10; ++question) {
     const before = await shown(page);
-    assert.equal(before.status, mirror.text(Text.statusLine), `status line of question ${question}`);
-    assert.equal(before.question, mirror.text(Text.question));
-    assert.equal(before.unit, mirror.text(Text.unit));
+    assert.equal(before.status, mirror.text(mirror.Text.statusLine), `status line of question ${question}`);
+    assert.equal(before.question, mirror.text(mirror.Text.question));
+    assert.equal(before.unit, mirror.text(mirror.Text.unit));
     assert.equal(before.pictureName, '問題の図');
-    assert.equal(before.pictureDescription, mirror.text(Text.spokenPicture), 'the canvas is described as a pupil sees it');
+    assert.equal(before.pictureDescription, mirror.text(mirror.Text.spokenPicture), 'the canvas is described as a pupil sees it');
     const picture = await compareCanvas(page, mirror.picture());
     assert.equal(picture.mismatches, 0, `picture of question ${question}: ${picture.first}`);
 
@@ -50,9 +49,9 @@ async function playTen(context, how, seed) {
     assert.equal(after.marks[question - 1], right ? '○' : '×', `mark of question ${question}`);
     assert.equal(after.submitted, after.entry, 'the submit copies the entry');
     await hand.next();
-    assert.equal(mirror.next(), question < 10 ? 'next' : 'ended');
+    assert.equal(mirror.next(), question < 10 ? 'nextQuestion' : 'ended');
     if (question < 10) {
-      const heard = mirror.text(Text.questionAnnouncement);
+      const heard = mirror.text(mirror.Text.questionAnnouncement);
       assert.ok(heard.startsWith(`${question + 1}問目、`));
       await page.waitForFunction((text) => document.getElementById('announcer')?.textContent === text, heard);
     }
@@ -167,7 +166,7 @@ test('次 waits for a submitted answer; the last submit decides the mark', async
   const third = await shown(page);
   mirror.typeSubmitted('7');
   mirror.next();
-  assert.equal(third.status, mirror.text(Text.statusLine));
+  assert.equal(third.status, mirror.text(mirror.Text.statusLine));
   assert.deepEqual(third.marks.slice(0, 3), ['○', '', ''], 'question 2 went by without a mark');
   assert.deepEqual([third.entry, third.submitted], ['', ''], '次 empties both boxes');
 });

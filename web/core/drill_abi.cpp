@@ -1,14 +1,14 @@
 #include "drill_abi.h"
 
-#include "drill/drill.h"
-#include "drill/keypad.h"
-#include "drill/prompts.h"
-#include "drill/spoken.h"
 #include "form/controls.h"
 #include "runtime/clock.h"
 #include "runtime/numbers.h"
 #include "runtime/random.h"
 #include "runtime/raster.h"
+#include "session/drill.h"
+#include "session/keyboard.h"
+#include "session/mark.h"
+#include "session/spoken.h"
 
 #include <algorithm>
 #include <memory>
@@ -34,23 +34,34 @@ private:
     int seconds;
 };
 
-struct Session
+struct Running
 {
     runtime::SeededRandom random;
-    drill::Drill drill{random};
+    session::Drill drill{random};
 };
 
-std::unique_ptr<Session> session;
+struct AbiEntry
+{
+    std::u16string_view table;
+    std::u16string_view name;
+    std::int32_t value;
+};
+
+const AbiEntry abiEntries[] = {
+#include "abi_tables.inc"
+};
+
+std::unique_ptr<Running> running;
 std::u16string input;
 std::u16string output;
 std::vector<std::uint8_t> rgba;
 std::vector<std::int32_t> operations;
 
-drill::Drill& current()
+session::Drill& current()
 {
-    if (!session)
+    if (!running)
         drillStart(0);
-    return session->drill;
+    return running->drill;
 }
 
 const char16_t* give(std::u16string text)
@@ -64,24 +75,11 @@ std::u16string received(std::int32_t length)
     return input.substr(0, static_cast<std::size_t>(std::max(length, 0)));
 }
 
-std::int32_t markNumber(drill::Mark mark)
-{
-    switch (mark) {
-    case drill::Mark::Right:
-        return 1;
-    case drill::Mark::Wrong:
-        return 2;
-    case drill::Mark::None:
-        break;
-    }
-    return 0;
-}
-
 // A mark of a question outside 1 to 10 reads as no mark rather than throwing.
-drill::Mark markOf(std::int32_t question)
+session::Mark markOf(std::int32_t question)
 {
-    if (question < 1 || question > drill::Drill::questionCount)
-        return drill::Mark::None;
+    if (question < 1 || question > session::Drill::questionCount)
+        return session::Mark::None;
     return current().mark(question);
 }
 
@@ -98,7 +96,60 @@ const form::Control* controlAt(std::int32_t position)
     return &all[static_cast<std::size_t>(position)];
 }
 
+session::keyboard::Outcome lastKey;
+
 }  // namespace
+
+std::int32_t abiEntryCount()
+{
+    return static_cast<std::int32_t>(std::size(abiEntries));
+}
+
+const char16_t* abiEntryTable(std::int32_t entry)
+{
+    if (entry < 0 || entry >= abiEntryCount())
+        return give({});
+    return give(std::u16string(abiEntries[entry].table));
+}
+
+const char16_t* abiEntryName(std::int32_t entry)
+{
+    if (entry < 0 || entry >= abiEntryCount())
+        return give({});
+    return give(std::u16string(abiEntries[entry].name));
+}
+
+std::int32_t abiEntryValue(std::int32_t entry)
+{
+    if (entry < 0 || entry >= abiEntryCount())
+        return -1;
+    return abiEntries[entry].value;
+}
+
+double webConstant(std::int32_t which)
+{
+    switch (static_cast<WebConstant>(which)) {
+    case WebConstant::ClientWidth:
+        return form::clientWidth;
+    case WebConstant::ClientHeight:
+        return form::clientHeight;
+    case WebConstant::QuestionCount:
+        return session::Drill::questionCount;
+    case WebConstant::KeyCount:
+        return session::keyboard::keyCount;
+    case WebConstant::ClearKey:
+        return session::keyboard::clearKey;
+    case WebConstant::PointKey:
+        return session::keyboard::pointKey;
+    case WebConstant::FaceColour:
+        return rgbOf(form::faceColour);
+    case WebConstant::BoxColour:
+        return rgbOf(form::boxColour);
+    case WebConstant::TextColour:
+        return rgbOf(form::textColour);
+    }
+    return 0.0;
+}
 
 char16_t* inputBuffer(std::int32_t length)
 {
@@ -113,9 +164,9 @@ std::int32_t textLength()
 
 void drillStart(std::int32_t seconds)
 {
-    session = std::make_unique<Session>();
-    session->drill.load(SecondsClock(seconds));
-    session->drill.newProblem();
+    running = std::make_unique<Running>();
+    running->drill.load(SecondsClock(seconds));
+    running->drill.newProblem();
 }
 
 void drillPressKey(std::int32_t index)
@@ -123,11 +174,18 @@ void drillPressKey(std::int32_t index)
     current().pressKey(static_cast<std::int16_t>(index));
 }
 
-std::int32_t keyForCharacter(std::int32_t codeUnit)
+std::int32_t keyboardAction(std::int32_t key, std::int32_t character, std::int32_t withCommandModifier,
+                            std::int32_t focus)
 {
-    if (codeUnit < 0 || codeUnit > 0xFFFF)
-        return -1;
-    return drill::keypad::keyForCharacter(static_cast<char16_t>(codeUnit)).value_or(-1);
+    using namespace session::keyboard;
+    const char16_t unit = character >= 0 && character <= 0xFFFF ? static_cast<char16_t>(character) : u'\0';
+    lastKey = onKey(static_cast<Key>(key), unit, withCommandModifier != 0, static_cast<Focus>(focus));
+    return static_cast<std::int32_t>(lastKey.action);
+}
+
+std::int32_t keyboardKeypadKey()
+{
+    return lastKey.keypadKey;
 }
 
 void drillTypeEntry(std::int32_t length)
@@ -147,15 +205,7 @@ void drillSubmit()
 
 std::int32_t drillNext()
 {
-    switch (current().next()) {
-    case drill::Drill::Step::Stayed:
-        return 0;
-    case drill::Drill::Step::NextQuestion:
-        return 1;
-    case drill::Drill::Step::Ended:
-        return 2;
-    }
-    return 0;
+    return static_cast<std::int32_t>(current().next());
 }
 
 void drillQuit()
@@ -175,7 +225,7 @@ std::int32_t drillQuestionNumber()
 
 std::int32_t drillMark(std::int32_t question)
 {
-    return markNumber(markOf(question));
+    return static_cast<std::int32_t>(markOf(question));
 }
 
 double drillProblem(std::int32_t field)
@@ -204,48 +254,53 @@ double drillProblem(std::int32_t field)
 
 const char16_t* drillText(std::int32_t which, std::int32_t argument)
 {
-    const drill::Drill& drill = current();
+    const session::Drill& drill = current();
     const drill::Problem& problem = drill.problem();
     const int kind = drill.hasProblem() ? problem.questionKind : 0;
+    const session::Prompt prompt = drill.prompt(kind);
     switch (static_cast<WebText>(which)) {
     case WebText::Entry:
         return give(drill.entry());
     case WebText::Submitted:
         return give(drill.submitted());
     case WebText::StatusLine:
-        return give(drill::statusLine(problem.sunkDepth()));
+        return give(prompt.statusLine);
     case WebText::Question:
-        return give(drill::questionTexts(kind).question);
+        return give(prompt.question);
     case WebText::AnswerCaption:
-        return give(drill::questionTexts(kind).caption);
+        return give(prompt.caption);
     case WebText::Unit:
-        return give(drill::questionTexts(kind).unit);
+        return give(prompt.unit);
     case WebText::Mark:
-        return give(std::u16string(drill::markText(markOf(argument))));
+        return give(std::u16string(session::textsOf(markOf(argument)).shown));
     case WebText::SpokenKey:
-        return give(drill::spoken::keyName(static_cast<std::int16_t>(argument)));
+        return give(session::spoken::keyName(static_cast<std::int16_t>(argument)));
     case WebText::SpokenEntry:
-        return give(drill::spoken::entryName(kind));
+        return give(session::spoken::entryName(kind));
     case WebText::SpokenSubmitted:
-        return give(drill::spoken::submittedName(kind));
+        return give(session::spoken::submittedName(kind));
     case WebText::SpokenMark:
-        return give(drill::spoken::markName(argument, markOf(argument)));
+        return give(session::spoken::markName(argument, markOf(argument)));
     case WebText::SpokenPicture:
-        return give(drill::spoken::pictureDescription(problem));
+        return give(session::spoken::pictureDescription(problem));
     case WebText::SpokenSubmit:
-        return give(std::u16string(drill::spoken::submitName));
+        return give(std::u16string(session::spoken::submitName));
     case WebText::SpokenNext:
-        return give(std::u16string(drill::spoken::nextName));
+        return give(std::u16string(session::spoken::nextName));
     case WebText::SpokenQuit:
-        return give(std::u16string(drill::spoken::quitName));
+        return give(std::u16string(session::spoken::quitName));
     case WebText::SpokenWindow:
-        return give(std::u16string(drill::spoken::windowName));
+        return give(std::u16string(session::spoken::windowName));
     case WebText::SpokenMarkWord:
-        return give(std::u16string(drill::spoken::markWord(markOf(argument))));
+        return give(std::u16string(session::textsOf(markOf(argument)).spoken));
     case WebText::QuestionAnnouncement:
-        return give(drill::spoken::questionAnnouncement(drill.questionNumber(), problem));
+        return give(session::spoken::questionAnnouncement(drill.questionNumber(), problem));
     case WebText::SpokenPictureName:
-        return give(std::u16string(drill::spoken::pictureName));
+        return give(std::u16string(session::spoken::pictureName));
+    case WebText::ScoreText:
+        return give(session::scoreText(drill));
+    case WebText::ScoreSummary:
+        return give(session::spoken::scoreSummary(drill.rightCount(), session::Drill::questionCount));
     }
     return give({});
 }

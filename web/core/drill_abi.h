@@ -37,12 +37,28 @@ enum class WebText : std::int32_t {
     SpokenMarkWord = 16,    // "正解", "不正解" or "まだ", of question argument
     QuestionAnnouncement = 17,  // "2問目、物体は 1.5ｃｍ沈んでいます、…" for the current question
     SpokenPictureName = 18,
+    ScoreText = 19,         // "○ 7 / 10", what the end shows
+    ScoreSummary = 20,      // "10問中 7問 正解", what the end says
+};
+
+// Numbers the page builds with: the client area, the drill's length, the
+// keypad and the window's colours (0xRRGGBB).
+enum class WebConstant : std::int32_t {
+    ClientWidth = 0,
+    ClientHeight = 1,
+    QuestionCount = 2,
+    KeyCount = 3,
+    ClearKey = 4,
+    PointKey = 5,
+    FaceColour = 6,
+    BoxColour = 7,
+    TextColour = 8,
 };
 
 // Numbers of a control of the window's table, by position in it.
 enum class ControlField : std::int32_t {
     Index = 0,
-    Kind = 1,        // 0 label, 1 text box, 2 button
+    Kind = 1,        // a form::Kind: 0 label, 1 text box, 2 button
     Left = 2,        // once the window has loaded
     Top = 3,
     Width = 4,
@@ -72,6 +88,15 @@ enum class ProblemField : std::int32_t {
     SunkDepth = 7,
 };
 
+// Every enumerator of the enums above and of the drill's own that the page
+// uses (marks, steps, the keyboard's rule), as table name, lower-camel name and
+// number: the page builds its enum objects from these at start.
+WEB_EXPORT std::int32_t abiEntryCount();
+WEB_EXPORT const char16_t* abiEntryTable(std::int32_t entry);
+WEB_EXPORT const char16_t* abiEntryName(std::int32_t entry);
+WEB_EXPORT std::int32_t abiEntryValue(std::int32_t entry);
+WEB_EXPORT double webConstant(std::int32_t which);
+
 WEB_EXPORT char16_t* inputBuffer(std::int32_t length);
 WEB_EXPORT std::int32_t textLength();
 
@@ -79,17 +104,21 @@ WEB_EXPORT std::int32_t textLength();
 // the time (0 to 59), with its first problem made.
 WEB_EXPORT void drillStart(std::int32_t seconds);
 WEB_EXPORT void drillPressKey(std::int32_t index);
-// The keypad key a typed character (one UTF-16 code unit) stands for, or -1.
-WEB_EXPORT std::int32_t keyForCharacter(std::int32_t codeUnit);
+// What a typed key does (session/keyboard.h): the action's number; for a
+// keypad press, keyboardKeypadKey() then gives the key. `character` is one
+// UTF-16 code unit, for a Character key.
+WEB_EXPORT std::int32_t keyboardAction(std::int32_t key, std::int32_t character, std::int32_t withCommandModifier,
+                                       std::int32_t focus);
+WEB_EXPORT std::int32_t keyboardKeypadKey();
 WEB_EXPORT void drillTypeEntry(std::int32_t length);
 WEB_EXPORT void drillTypeSubmitted(std::int32_t length);
 WEB_EXPORT void drillSubmit();
-// 0 stayed, 1 next question, 2 ended.
+// A session::Drill::Step.
 WEB_EXPORT std::int32_t drillNext();
 WEB_EXPORT void drillQuit();
 WEB_EXPORT std::int32_t drillHasEnded();
 WEB_EXPORT std::int32_t drillQuestionNumber();
-// 0 none, 1 right, 2 wrong.
+// A session::Mark.
 WEB_EXPORT std::int32_t drillMark(std::int32_t question);
 WEB_EXPORT double drillProblem(std::int32_t field);
 WEB_EXPORT const char16_t* drillText(std::int32_t which, std::int32_t argument);

@@ -3,8 +3,10 @@
 // knows about the drill comes through here; this module touches no DOM, so
 // node runs it too.
 
-/** @typedef {'stayed' | 'next' | 'ended'} Step */
+/** @typedef {'stayed' | 'nextQuestion' | 'ended'} Step */
 /** @typedef {'none' | 'right' | 'wrong'} Mark */
+/** @typedef {'ignore' | 'pressKeypad' | 'clickFocused' | 'submit'} KeyAction */
+/** @typedef {'entry' | 'submittedBox' | 'button' | 'elsewhere'} KeyFocus */
 
 /**
  * @typedef {object} Control
@@ -40,37 +42,19 @@
  * @property {number} sunkDepth
  */
 
-/** The texts by number, as web/core/drill_abi.h lists them. */
-export const Text = Object.freeze({
-  entry: 0,
-  submitted: 1,
-  statusLine: 2,
-  question: 3,
-  answerCaption: 4,
-  unit: 5,
-  mark: 6,
-  spokenKey: 7,
-  spokenEntry: 8,
-  spokenSubmitted: 9,
-  spokenMark: 10,
-  spokenPicture: 11,
-  spokenSubmit: 12,
-  spokenNext: 13,
-  spokenQuit: 14,
-  spokenWindow: 15,
-  spokenMarkWord: 16,
-  questionAnnouncement: 17,
-  spokenPictureName: 18,
-});
+/**
+ * The enums of the core's C interface (web/core/drill_abi.h) and of the drill
+ * (marks, steps, the keyboard's rule), by lower-camel name: Text.statusLine.
+ * Read from the core when it loads, so the page copies no number of its own.
+ * @typedef {Record<string, number>} Enum
+ */
 
-const problemFields = ['waterLevel', 'blockWidth', 'blockDepth', 'blockHeight', 'heightAboveWater',
-  'expectedAnswer', 'questionKind', 'sunkDepth'];
-const controlKinds = ['label', 'textbox', 'button'];
-const alignments = ['left', 'center', 'right'];
-/** @type {Step[]} */
-const steps = ['stayed', 'next', 'ended'];
-/** @type {Mark[]} */
-const marks = ['none', 'right', 'wrong'];
+/** @param {Enum} table  @returns {string[]} names by number */
+function namesOf(table) {
+  const names = [];
+  for (const [name, value] of Object.entries(table)) names[value] = name;
+  return names;
+}
 
 /** @param {number} rgb  0xRRGGBB, or -1 */
 function cssColour(rgb) {
@@ -109,6 +93,25 @@ export async function loadCore(bytes) {
     return text;
   }
 
+  /** @type {Record<string, Enum>} */
+  const enums = {};
+  for (let entry = 0; entry < abi.abiEntryCount(); ++entry) {
+    const table = textAt(abi.abiEntryTable(entry));
+    (enums[table] ??= {})[textAt(abi.abiEntryName(entry))] = abi.abiEntryValue(entry);
+  }
+  const Text = Object.freeze(enums.Text);
+  const Field = enums.ControlField;
+  const controlKinds = namesOf(enums.ControlKind).map((name) => name.toLowerCase());
+  // CSS spells the middle alignment its own way.
+  const alignments = namesOf(enums.ControlAlign).map((name) => (name === 'centre' ? 'center' : name));
+  const problemFields = namesOf(enums.ProblemField);
+  const steps = /** @type {Step[]} */ (namesOf(enums.Step));
+  const marks = /** @type {Mark[]} */ (namesOf(enums.Mark));
+  const keyActions = /** @type {KeyAction[]} */ (namesOf(enums.KeyboardAction));
+  /** @type {Record<string, number>} */
+  const constants = {};
+  for (const [name, which] of Object.entries(enums.Constant)) constants[name] = abi.webConstant(which);
+
   /** Puts text into the core's input buffer and returns its length. @param {string} text */
   function send(text) {
     const pointer = abi.inputBuffer(text.length);
@@ -118,18 +121,31 @@ export async function loadCore(bytes) {
   }
 
   return {
+    /** The texts by name, for text(): Text.statusLine. */
+    Text,
+    /**
+     * The numbers the page builds with: clientWidth, clientHeight,
+     * questionCount, keyCount, clearKey, pointKey, and the window's colours
+     * faceColour, boxColour, textColour as 0xRRGGBB.
+     */
+    constants: Object.freeze(constants),
     /** A new drill seeded from the seconds of the time (0 to 59), with its first problem. */
     start(/** @type {number} */ seconds) { abi.drillStart(seconds); },
     pressKey(/** @type {number} */ index) { abi.drillPressKey(index); },
     /**
-     * The keypad key a typed character stands for: digits, full-width digits
-     * and every character that reads as the decimal point.
-     * @returns {number | undefined}
+     * What a key typed with the focus at `focus` does: the keypad rule of
+     * the drill. `key` is KeyboardEvent.key.
+     * @param {string} key
+     * @param {boolean} withCommandModifier  Ctrl, Alt or a command key held
+     * @param {KeyFocus} focus
+     * @returns {{ action: KeyAction, keypadKey: number }}
      */
-    keyForCharacter(/** @type {string} */ character) {
-      if (character.length !== 1) return undefined;
-      const key = abi.keyForCharacter(character.charCodeAt(0));
-      return key < 0 ? undefined : key;
+    onKey(key, withCommandModifier, focus) {
+      const Key = enums.KeyboardKey;
+      const kind = key === 'Enter' ? Key.return : key === 'Escape' ? Key.escape : key.length === 1 ? Key.character : Key.other;
+      const action = keyActions[abi.keyboardAction(kind, key.length === 1 ? key.charCodeAt(0) : 0,
+        withCommandModifier ? 1 : 0, enums.KeyboardFocus[focus])];
+      return { action, keypadKey: abi.keyboardKeypadKey() };
     },
     typeEntry(/** @type {string} */ text) { abi.drillTypeEntry(send(text)); },
     typeSubmitted(/** @type {string} */ text) { abi.drillTypeSubmitted(send(text)); },
@@ -165,25 +181,26 @@ export async function loadCore(bytes) {
       const all = [];
       for (let at = 0; at < abi.controlCount(); ++at) {
         const field = (/** @type {number} */ n) => abi.controlField(at, n);
+        const text = (/** @type {number} */ n) => textAt(abi.controlText(at, n));
         all.push({
-          name: textAt(abi.controlText(at, 0)),
-          id: textAt(abi.controlText(at, 1)),
-          caption: textAt(abi.controlText(at, 2)),
-          index: field(0),
-          kind: controlKinds[field(1)],
-          left: field(2),
-          top: field(3),
-          width: field(4),
-          height: field(5),
-          points: field(6),
-          fixedPitch: field(7) !== 0,
-          align: alignments[field(8)],
-          enabled: field(9) !== 0,
-          tabIndex: field(10),
-          border: field(11) !== 0,
-          background: cssColour(field(12)),
-          foreground: cssColour(field(13)),
-          wordWrap: field(14) !== 0,
+          name: text(enums.ControlText.name),
+          id: text(enums.ControlText.objectName),
+          caption: text(enums.ControlText.caption),
+          index: field(Field.index),
+          kind: /** @type {Control['kind']} */ (controlKinds[field(Field.kind)]),
+          left: field(Field.left),
+          top: field(Field.top),
+          width: field(Field.width),
+          height: field(Field.height),
+          points: field(Field.points),
+          fixedPitch: field(Field.fixedPitch) !== 0,
+          align: /** @type {Control['align']} */ (alignments[field(Field.align)]),
+          enabled: field(Field.enabled) !== 0,
+          tabIndex: field(Field.tabIndex),
+          border: field(Field.border) !== 0,
+          background: cssColour(field(Field.background)),
+          foreground: cssColour(field(Field.foreground)),
+          wordWrap: field(Field.wordWrap) !== 0,
         });
       }
       return /** @type {Control[]} */ (all);

@@ -3,12 +3,8 @@
 // which mouse, touch, pen and the keyboard all raise; pointer events only
 // give the pressed look, so a press that slides off a button does nothing.
 
-import { Text } from './core.js';
-
 /** @typedef {import('./core.js').Core} Core */
 /** @typedef {import('./view.js').View} View */
-
-const clearKey = 10;
 
 /** @param {HTMLButtonElement} button */
 function showPresses(button) {
@@ -26,9 +22,11 @@ function showPresses(button) {
  * @param {() => number} seconds  the seconds of the time, which seed a new drill
  */
 export function bindInput(core, view, seconds) {
+  const { Text } = core;
+
   function showEnd() {
     view.render();
-    view.announce(`おわり。${view.endPanel.querySelector('#end-score')?.getAttribute('aria-label') ?? ''}`);
+    view.announce(`おわり。${core.text(Text.scoreSummary)}`);
     view.againButton.focus();
   }
 
@@ -45,7 +43,7 @@ export function bindInput(core, view, seconds) {
 
   function next() {
     const step = core.next();
-    if (step === 'next') {
+    if (step === 'nextQuestion') {
       view.render();
       view.drawPicture();
       view.announce(core.text(Text.questionAnnouncement));
@@ -81,27 +79,21 @@ export function bindInput(core, view, seconds) {
   // exactly what the box shows.
   view.entry.addEventListener('input', () => core.typeEntry(view.entry.value));
   view.submitted.addEventListener('input', () => core.typeSubmitted(view.submitted.value));
-  view.entry.addEventListener('keydown', (event) => {
-    if (event.key === 'Enter' && !event.isComposing) {
-      event.preventDefault();
-      if (!core.hasEnded()) submit();
-    }
-  });
-
-  // Outside the two boxes, digits and points work the keypad and Escape
-  // clears, wherever the focus is; inside them typing edits the text as usual.
+  // The drill's keyboard rule says what a key does where the focus is: in
+  // the two boxes typing edits the text as usual and Return in the entry
+  // submits; elsewhere digits and points work the keypad and Escape clears.
   document.addEventListener('keydown', (event) => {
-    if (event.ctrlKey || event.altKey || event.metaKey || event.isComposing || core.hasEnded()) return;
-    const inBox = event.target === view.entry || event.target === view.submitted;
-    if (event.key === 'Escape') {
-      event.preventDefault();
-      pressKey(clearKey);
-      return;
-    }
-    const key = core.keyForCharacter(event.key);
-    if (key !== undefined && !inBox) {
-      event.preventDefault();
-      pressKey(key);
-    }
+    if (event.isComposing || core.hasEnded()) return;
+    const target = event.target;
+    const focus = target === view.entry ? 'entry'
+      : target === view.submitted ? 'submittedBox'
+        : target instanceof HTMLButtonElement ? 'button'
+          : 'elsewhere';
+    const { action, keypadKey } = core.onKey(event.key, event.ctrlKey || event.altKey || event.metaKey, focus);
+    if (action === 'ignore') return;
+    event.preventDefault();
+    if (action === 'pressKeypad') pressKey(keypadKey);
+    else if (action === 'submit') submit();
+    else if (action === 'clickFocused' && target instanceof HTMLButtonElement) target.click();
   });
 }

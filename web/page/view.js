@@ -2,16 +2,13 @@
 // drill holds: the boxes, the prompts, the marks, the picture and the end.
 // It keeps no state of the drill; render() reads everything afresh.
 
-import { Text } from './core.js';
-
 /** @typedef {import('./core.js').Core} Core */
 /** @typedef {import('./core.js').Control} Control */
 
-const clientWidth = 792;
-const clientHeight = 573;
-
-/** Which text of the core each prompt label shows. */
-const promptTexts = { Label3: Text.statusLine, Label4: Text.question, Label5: Text.answerCaption, Label6: Text.unit };
+/** @param {number} rgb  0xRRGGBB */
+function cssColour(rgb) {
+  return '#' + rgb.toString(16).padStart(6, '0');
+}
 
 /**
  * @param {Control} control
@@ -62,6 +59,16 @@ function makeElement(control) {
  * @param {HTMLElement} announcer  a live region
  */
 export function createView(core, form, canvas, announcer) {
+  const { Text, constants } = core;
+  const { clientWidth, clientHeight, questionCount, keyCount } = constants;
+  const root = document.documentElement.style;
+  root.setProperty('--client-width', `${clientWidth}px`);
+  root.setProperty('--client-height', `${clientHeight}px`);
+  root.setProperty('--face', cssColour(constants.faceColour));
+  root.setProperty('--box', cssColour(constants.boxColour));
+  root.setProperty('--text', cssColour(constants.textColour));
+  /** Which text of the core each prompt label shows. */
+  const promptTexts = { Label3: Text.statusLine, Label4: Text.question, Label5: Text.answerCaption, Label6: Text.unit };
   /** @type {Map<string, HTMLElement>} */
   const elements = new Map();
   // The table lists the controls in focus order, which the DOM order gives.
@@ -78,7 +85,7 @@ export function createView(core, form, canvas, announcer) {
   const submitted = box('Text3');
   /** @type {HTMLButtonElement[]} */
   const keys = [];
-  for (let index = 0; index <= 11; ++index) {
+  for (let index = 0; index < keyCount; ++index) {
     const key = /** @type {HTMLButtonElement} */ (byId(`Command2_${index}`));
     key.setAttribute('aria-label', core.text(Text.spokenKey, index));
     keys.push(key);
@@ -87,7 +94,7 @@ export function createView(core, form, canvas, announcer) {
   byId('Command5').setAttribute('aria-label', core.text(Text.spokenNext));
   byId('Command1').setAttribute('aria-label', core.text(Text.spokenQuit));
   // The question numbers are read as part of each mark's name.
-  for (let i = 1; i <= 10; ++i) {
+  for (let i = 1; i <= questionCount; ++i) {
     byId(`Text1_${i}`).setAttribute('aria-hidden', 'true');
     byId(`Text2_${i}`).tabIndex = -1;
   }
@@ -174,7 +181,7 @@ export function createView(core, form, canvas, announcer) {
     for (const [id, which] of Object.entries(promptTexts)) byId(id).textContent = core.text(which);
     entry.setAttribute('aria-label', core.text(Text.spokenEntry));
     submitted.setAttribute('aria-label', core.text(Text.spokenSubmitted));
-    for (let i = 1; i <= 10; ++i) {
+    for (let i = 1; i <= questionCount; ++i) {
       const mark = box(`Text2_${i}`);
       mark.value = core.text(Text.mark, i);
       mark.setAttribute('aria-label', core.text(Text.spokenMark, i));
@@ -187,10 +194,8 @@ export function createView(core, form, canvas, announcer) {
     submitted.disabled = ended;
     end.hidden = !ended;
     if (ended) {
-      let right = 0;
-      for (let i = 1; i <= 10; ++i) if (core.mark(i) === 'right') ++right;
-      endScore.textContent = `○ ${right} / 10`;
-      endScore.setAttribute('aria-label', `10問中 ${right}問 正解`);
+      endScore.textContent = core.text(Text.scoreText);
+      endScore.setAttribute('aria-label', core.text(Text.scoreSummary));
     }
   }
 

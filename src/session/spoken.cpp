@@ -1,9 +1,12 @@
-#include "drill/spoken.h"
+#include "session/spoken.h"
 
+#include "drill/keypad.h"
 #include "drill/prompts.h"
 #include "runtime/numbers.h"
 
-namespace drill::spoken {
+namespace session::spoken {
+
+using namespace drill;
 
 namespace {
 
@@ -51,22 +54,9 @@ std::u16string submittedName(int questionKind)
     return u"送った" + std::u16string(quantity(questionKind)) + (questionKind == 0 ? u"答え" : u"の答え");
 }
 
-std::u16string_view markWord(Mark mark)
-{
-    switch (mark) {
-    case Mark::Right:
-        return u"正解";
-    case Mark::Wrong:
-        return u"不正解";
-    case Mark::None:
-        break;
-    }
-    return u"まだ";
-}
-
 std::u16string markName(int question, Mark mark)
 {
-    return runtime::PlainText(question) + u"問目 " + std::u16string(markWord(mark));
+    return runtime::PlainText(question) + u"問目 " + std::u16string(textsOf(mark).spoken);
 }
 
 std::u16string questionAnnouncement(int question, const Problem& problem)
@@ -82,4 +72,9 @@ std::u16string pictureDescription(const Problem& problem)
         + u"出ています";
 }
 
-}  // namespace drill::spoken
+std::u16string scoreSummary(int right, int questions)
+{
+    return runtime::PlainText(questions) + u"問中 " + runtime::PlainText(right) + u"問 正解";
+}
+
+}  // namespace session::spoken

@@ -1,6 +1,8 @@
-#include "drill/drill.h"
+#include "session/drill.h"
 
 #include "drill/keypad.h"
+#include "drill/generator.h"
+#include "drill/prompts.h"
 #include "runtime/clock.h"
 #include "runtime/numbers.h"
 #include "runtime/random.h"
@@ -8,20 +10,7 @@
 
 #include <stdexcept>
 
-namespace drill {
-
-std::u16string_view markText(Mark mark)
-{
-    switch (mark) {
-    case Mark::Right:
-        return u"○";
-    case Mark::Wrong:
-        return u"×";
-    case Mark::None:
-        break;
-    }
-    return {};
-}
+namespace session {
 
 Drill::Drill(runtime::RandomSource& random) : random(random) {}
 
@@ -41,7 +30,7 @@ void Drill::newProblem()
     // The picks draw nothing and the drawing picks nothing, so making the whole
     // problem first and then drawing it in order gives the same picture as
     // interleaving the two.
-    current = makeProblem(random);
+    current = drill::makeProblem(random);
     scene::drawPicture(canvas, current);
     problemMade = true;
 }
@@ -49,7 +38,7 @@ void Drill::newProblem()
 void Drill::pressKey(std::int16_t index)
 {
     if (!ended)
-        keypad::press(entryText, index);
+        drill::keypad::press(entryText, index);
 }
 
 void Drill::typeEntry(std::u16string text)
@@ -102,4 +91,24 @@ Mark Drill::mark(int n) const
     return marks[static_cast<std::size_t>(n - 1)];
 }
 
-}  // namespace drill
+int Drill::rightCount() const
+{
+    int right = 0;
+    for (const Mark m : marks)
+        right += m == Mark::Right ? 1 : 0;
+    return right;
+}
+
+Prompt Drill::prompt(int questionKind) const
+{
+    drill::QuestionTexts texts = drill::questionTexts(questionKind);
+    return {drill::statusLine(current.sunkDepth()), std::move(texts.question), std::move(texts.caption),
+            std::move(texts.unit)};
+}
+
+std::u16string scoreText(const Drill& drill)
+{
+    return u"○ " + runtime::PlainText(drill.rightCount()) + u" / " + runtime::PlainText(Drill::questionCount);
+}
+
+}  // namespace session

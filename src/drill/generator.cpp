@@ -1,4 +1,4 @@
-#include "drill/problem.h"
+#include "drill/generator.h"
 
 #include "runtime/random.h"
 
