@@ -70,6 +70,16 @@ inline Ops recorded(std::initializer_list<Drawn> drawn)
     return ops;
 }
 
+// The legend's cube, 1 cm on a side: front face, top face, right side, and
+// the front face's right edge drawn again.
+inline Ops legendCube()
+{
+    return recorded({
+        line(32, 80, 65, 80, 5), lineTo(80, 65, 5), line(32, 80, 47, 65, 5), lineTo(80, 65, 5),
+        lineTo(80, 93, 5), lineTo(65, 108, 5), lineTo(32, 108, 5), lineTo(32, 80, 5), line(65, 80, 65, 108, 5),
+    });
+}
+
 // The back wall's box and the left side's three edges, for k = 0, 1, 2: the box
 // inset by k, the top slanted edge moved down, the front post moved right and
 // the bottom slanted edge moved up by k.

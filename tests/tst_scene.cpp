@@ -89,12 +89,7 @@ void SceneTest::legendCube()
 {
     runtime::Canvas canvas;
     scene::DrawLegendCube(canvas);
-    const Ops expected{
-        line(32, 80, 65, 80, 5),         lineTo({65, 80}, 80, 65, 5),  line(32, 80, 47, 65, 5),
-        lineTo({47, 65}, 80, 65, 5),     lineTo({80, 65}, 80, 93, 5),  lineTo({80, 93}, 65, 108, 5),
-        lineTo({65, 108}, 32, 108, 5),   lineTo({32, 108}, 32, 80, 5), line(65, 80, 65, 108, 5),
-    };
-    QCOMPARE(canvas.operations(), expected);
+    QCOMPARE(canvas.operations(), expected::legendCube());
 }
 
 void SceneTest::tankBackHasThreeLinesPerEdge()
@@ -326,22 +321,15 @@ void SceneTest::pictureDrawsTheStepsInOrder()
     const drill::Problem problem = example();
     scene::drawPicture(canvas, problem);
 
-    Ops expected;
-    const auto append = [&expected](auto step) {
-        runtime::Canvas part;
-        step(part);
-        expected.insert(expected.end(), part.operations().begin(), part.operations().end());
-    };
-    append([](runtime::Canvas& c) { scene::DrawLegendCube(c); });
-    append([](runtime::Canvas& c) { scene::DrawTankBack(c); });
-    append([](runtime::Canvas& c) { scene::DrawWater(c, 28); });
-    append([](runtime::Canvas& c) { scene::DrawBlockShadow(c, 3, 2); });
-    append([](runtime::Canvas& c) { scene::DrawBlock(c, 3, 2, 4, 1.5, 28); });
-    append([](runtime::Canvas& c) { scene::RedrawWaterOverBlock(c, 3, 2, 1.5, 28); });
-    append([](runtime::Canvas& c) { scene::DrawTankFront(c); });
+    // The worked example's steps, each as its own fixture lists it.
+    Ops inOrder;
+    for (const Ops& step : {expected::legendCube(), expected::tankBack(), expected::waterAtLevel2(),
+                            expected::shadow3x2(), expected::block3x2x4(), expected::waterOverBlock3x2(),
+                            expected::tankFront()})
+        inOrder.insert(inOrder.end(), step.begin(), step.end());
 
     QCOMPARE(canvas.operations().size(), std::size_t{9 + 12 + 27 + 37 + 22 + 21 + 12});
-    QCOMPARE(canvas.operations(), expected);
+    QCOMPARE(canvas.operations(), inOrder);
 }
 
 QTEST_GUILESS_MAIN(SceneTest)
