@@ -5,7 +5,6 @@
 #include "ui/form1.h"
 
 #include "form/controls.h"
-#include "runtime/numbers.h"
 #include "ui/accessible_roles.h"
 #include "ui/announcer.h"
 #include "ui/fonts.h"
@@ -217,9 +216,10 @@ void Form1::fitCaptions()
 void Form1::placeScoreRow()
 {
     for (qint16 i = Text1.first; i <= Text1.last; ++i) {
-        const form::Rect place = form::placeAfterLoad(*form::find("Text1", i));
+        const form::Control& number = *form::find("Text1", i);
+        const form::Rect place = form::placeAfterLoad(number);
         Text1[i]->move(place.left, place.top);
-        Text1[i]->setText(toQString(runtime::PlainText(i)));
+        Text1[i]->setText(toQString(form::textAfterLoad(number)));
     }
     for (qint16 i = Text2.first; i <= Text2.last; ++i) {
         const form::Rect place = form::placeAfterLoad(*form::find("Text2", i));
