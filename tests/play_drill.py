@@ -19,10 +19,13 @@ import sys
 import time
 import traceback
 
-import pyatspi
-from gi.repository import GLib
 from Xlib import X
 from Xlib import display as xdisplay
+
+# The tests leave the source tree as they found it: no compiled module beside the helper.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from accessible_window import AccessibleWindow, Failure, check, wait_for  # noqa: E402
 
 WIDTH, HEIGHT = 792, 573
 
@@ -49,29 +52,6 @@ def mark_box(question):
 MAGENTA = (128, 0, 128)
 CYAN = (0, 255, 255)
 WHITE = (255, 255, 255)
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def wait_for(what, probe, timeout=20.0):
-    """Polls probe until it returns something true, letting AT-SPI events in."""
-    deadline = time.monotonic() + timeout
-    while True:
-        while GLib.MainContext.default().iteration(False):
-            pass
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out waiting for {what}")
-        time.sleep(0.05)
 
 
 def xdotool(*args):
@@ -148,7 +128,7 @@ class Picture:
                 "height": height, "heightAboveWater": above}
 
 
-class Program:
+class Program(AccessibleWindow):
     """The running program: its process, its X window and its accessible tree."""
 
     def __init__(self, path, log):
@@ -157,50 +137,7 @@ class Program:
         self.process = subprocess.Popen([path], env=env, stdout=log, stderr=log)
         found = xdotool("search", "--sync", "--onlyvisible", "--pid", self.process.pid, "--name", "^Form1$")
         self.window_id = int(found.split()[0])
-        self.frame = wait_for("the program's accessible window", self.accessible_window)
-        self.origin = None
-
-    def accessible_window(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.get_process_id() == self.process.pid and app.childCount > 0:
-                return app.getChildAtIndex(0)
-        return None
-
-    def _controls(self):
-        """Every accessible control by its place in the client area."""
-        self.frame.clearCache()
-        frame = self.frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        places = {}
-        stack = [self.frame.getChildAtIndex(i) for i in range(self.frame.childCount)]
-        while stack:
-            node = stack.pop()
-            node.clearCache()
-            box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            places.setdefault((box.x - frame.x, box.y - frame.y), []).append(node)
-            stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
-        return places
-
-    def control(self, place, role):
-        for node in self._controls().get(place, []):
-            if node.getRoleName() == role:
-                return node
-        raise Failure(f"no {role} at {place}")
-
-    def label(self, place):
-        return self.control(place, "label").name
-
-    def box_text(self, place):
-        return self.control(place, "text").queryText().getText(0, -1)
-
-    def picture_description(self):
-        """The description of the picture's graphic."""
-        for nodes in self._controls().values():
-            for node in nodes:
-                if node.getRoleName() == "image" and node.description:
-                    return node.description
-        return None
+        super().__init__(self.process.pid)
 
     def click(self, x, y, width, height):
         xdotool("mousemove", "--window", self.window_id, x + width // 2, y + height // 2, "click", "1")
@@ -212,6 +149,12 @@ class Program:
 
     def picture(self):
         return Picture(self.window_id)
+
+    def place(self):
+        """Where the window stands on the screen."""
+        geometry = dict(line.split("=") for line in
+                        xdotool("getwindowgeometry", "--shell", self.window_id).splitlines())
+        return (int(geometry["X"]), int(geometry["Y"]))
 
     def exit_status(self, timeout=20):
         return self.process.wait(timeout)
@@ -264,13 +207,11 @@ def answer(program, question, value):
 
 def check_centred(program):
     """On a bare X server the window stands where the program put it."""
-    geometry = dict(line.split("=") for line in
-                    xdotool("getwindowgeometry", "--shell", program.window_id).splitlines())
     connection = xdisplay.Display()
     screen = connection.screen()
     screen_size = (screen.width_in_pixels, screen.height_in_pixels)
     connection.close()
-    place = (int(geometry["X"]), int(geometry["Y"]))
+    place = program.place()
     centred = ((screen_size[0] - WIDTH) / 2, (screen_size[1] - HEIGHT) / 2)
     check(abs(place[0] - centred[0]) <= 1 and abs(place[1] - centred[1]) <= 1,
           f"window at {place} on a {screen_size} screen, not centred at {centred}")
@@ -296,21 +237,40 @@ def play_ten(program):
     print("ten questions answered right, exit status 0")
 
 
+def left_of_the_answers(pixels):
+    """The rows of the window left of the answer boxes and the keypad: the
+    title, the picture, the status line, the question and the score row."""
+    row = 4 * WIDTH
+    return [pixels[y * row:y * row + 4 * ANSWER_BOX[0]] for y in range(HEIGHT)]
+
+
 def minimise_and_restore(program):
     wait_for("the first problem", lambda: program.label(STATUS_LINE) != "")
+    # The window manager activates a new window; the problem is read after that.
+    wait_for("the window activated at the start", program.is_active)
     before = read_problem(program, 1)
-    pixels = program.picture().data
+    pixels = left_of_the_answers(program.picture().data)
+    place = program.place()
 
     xdotool("windowminimize", "--sync", program.window_id)
+    # Coming back counts only once the program has let go of its activation.
+    wait_for("the minimised window deactivated", lambda: not program.is_active())
     xdotool("windowactivate", "--sync", program.window_id)
     wait_for("the window back on screen",
              lambda: str(program.window_id) in xdotool("search", "--onlyvisible", "--name", "^Form1$").split())
-    time.sleep(0.5)
+    # The window manager slides the window back in; clicks wait until it stands where it stood.
+    wait_for("the window back in its place", lambda: program.place() == place)
+    wait_for("the restored window activated", program.is_active)
+    # A keypad key pressed after it shows that all the restoring has been handled.
+    program.press(7)
+    wait_for("the key pressed after restoring", lambda: program.box_text(ENTRY) == " 7")
     after = read_problem(program, 1)
     for part in ("status", "question", "description", "scene"):
         check(after[part] == before[part], f"after restoring, {part} {after[part]!r} was {before[part]!r}")
-    check(program.picture().data == pixels, "after restoring, the picture differs")
+    check(left_of_the_answers(program.picture().data) == pixels, "after restoring, the picture differs")
     check(program.box_text(mark_box(1)) == "", "after restoring, question 1 is marked")
+    program.press("clear")
+    wait_for("the entry cleared", lambda: program.box_text(ENTRY) == "")
     mark = answer(program, 1, after["answer"])
     check(mark == "○", f"after restoring, the answer {after['answer']:g} got {mark!r}")
     program.click(*QUIT)
