@@ -130,6 +130,7 @@ private slots:
 
     void tailBoxesReadAsEditableTextToScreenReaders();
     void hugeEntryIsKeyedAtItsEndAndSubmittedWhole();
+    void entryGrownPastTheLongTextLimitTwiceIsMarkedWhole();
 
     void fontShapingWarningsAreDroppedAndOthersKept();
 };
@@ -931,6 +932,31 @@ void UiTest::hugeEntryIsKeyedAtItsEndAndSubmittedWhole()
     QVERIFY(window.form.state().submitted() == entry.toStdU16String());
     QCOMPARE(window.text(u"Text2_1"_s), wrong);
     QVERIFY(window.box(u"Text7"_s)->text().endsWith(u" 3"_s));
+}
+
+// The box lays out only the end of a long text and keeps its start aside;
+// the mark reads the number at the very start, so it is right only if that
+// start reached the drill after every split.
+void UiTest::entryGrownPastTheLongTextLimitTwiceIsMarkedWhole()
+{
+    ScriptedWindow window;
+    window.random.append(expectsNine);
+    window.form.show();
+    QLineEdit* entry = window.box(u"Text7"_s);
+    entry->setFocus();
+    const QString filler(3000, u'x');
+    for (const QString& pasted : {u"9"_s + filler, filler}) {
+        QApplication::clipboard()->setText(pasted);
+        entry->end(false);
+        QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+    }
+    window.press(3);
+    window.submit();
+
+    const QString whole = u"9"_s + filler + filler + u" 3"_s;
+    QVERIFY(window.form.state().entry() == whole.toStdU16String());
+    QVERIFY(window.form.state().submitted() == whole.toStdU16String());
+    QCOMPARE(window.text(u"Text2_1"_s), right);
 }
 
 void UiTest::fontShapingWarningsAreDroppedAndOthersKept()
