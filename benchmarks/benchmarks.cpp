@@ -1,5 +1,6 @@
 // The work behind one press of "次" (a new problem, its line list and its
-// raster) and behind one press of "入　　力" on a huge pasted entry.
+// raster), behind one press of "入　　力" on a huge pasted entry, and behind
+// the review's rows at the end.
 
 #include "drill/generator.h"
 #include "runtime/canvas.h"
@@ -7,6 +8,8 @@
 #include "runtime/random.h"
 #include "runtime/raster.h"
 #include "scene/picture.h"
+#include "session/drill.h"
+#include "session/review.h"
 
 #include <benchmark/benchmark.h>
 
@@ -84,5 +87,25 @@ void readPastedDigits(benchmark::State& state)
         benchmark::DoNotOptimize(runtime::NumberValue(pasted));
 }
 BENCHMARK(readPastedDigits)->Unit(benchmark::kMillisecond);
+
+// The ten rows of the review after ten answers of n characters each: each
+// answer is counted once and only its start is copied.
+void reviewRows(benchmark::State& state)
+{
+    runtime::SeededRandom random(37);
+    session::Drill drill(random);
+    drill.newProblem();
+    const std::u16string answer(static_cast<std::size_t>(state.range(0)), u'9');
+    for (int n = 1; n <= session::Drill::questionCount; ++n) {
+        drill.typeEntry(answer);
+        drill.submit();
+        drill.next();
+    }
+    for (auto _ : state) {
+        for (int n = 1; n <= session::Drill::questionCount; ++n)
+            benchmark::DoNotOptimize(session::review::row(drill, n));
+    }
+}
+BENCHMARK(reviewRows)->Arg(3)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

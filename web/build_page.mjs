@@ -3,7 +3,7 @@
 //   node build_page.mjs <page sources> <core.wasm> <output directory>
 //
 // A browser refuses module scripts and fetches from file:// pages, so the
-// modules (core.js, view.js, input.js, app.js) and the WebAssembly (as base64,
+// modules (core.js, review.js, view.js, input.js, app.js) and the WebAssembly (as base64,
 // in place of the stand-in core_wasm.js) go inline into index.html. Each module is its own scope in the page as in
 // the sources: the imports between them become plain constants. The page's
 // Content-Security-Policy then allows exactly these inline contents by hash.
@@ -18,7 +18,7 @@ if (!outDir) {
   process.exit(2);
 }
 
-const modules = ['core.js', 'view.js', 'input.js', 'app.js'];
+const modules = ['core.js', 'review.js', 'view.js', 'input.js', 'app.js'];
 const importLine = /^import\s*\{([^}]*)\}\s*from\s*'\.\/([\w.]+)';\s*$/gm;
 const exportedName = /^export\s+(?:async\s+)?(?:function|const|class)\s+(\w+)/gm;
 
@@ -36,7 +36,7 @@ let script = 'const modules = {};\n';
 script += `modules['core_wasm.js'] = { coreWasmBase64: '${wasm.toString('base64')}' };\n`;
 for (const name of modules) script += moduleScope(name, readFileSync(join(pageDir, name), 'utf8'));
 
-const style = readFileSync(join(pageDir, 'style.css'), 'utf8');
+const style = ['style.css', 'review.css'].map((name) => readFileSync(join(pageDir, name), 'utf8')).join('\n');
 const hash = (/** @type {string} */ text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 
 const html = readFileSync(join(pageDir, 'index.html'), 'utf8')

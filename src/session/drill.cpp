@@ -33,6 +33,7 @@ void Drill::newProblem()
     current = drill::makeProblem(random);
     scene::drawPicture(canvas, current);
     problemMade = true;
+    history[static_cast<std::size_t>(number - 1)].problem = current;
 }
 
 void Drill::pressKey(std::int16_t index)
@@ -60,7 +61,9 @@ void Drill::submit()
     submittedText = entryText;
     const double value = runtime::NumberValue(entryText);
     // While the drill runs the question number stays within 1 to 10.
-    marks[static_cast<std::size_t>(number - 1)] = value == current.expectedAnswer ? Mark::Right : Mark::Wrong;
+    const auto at = static_cast<std::size_t>(number - 1);
+    marks[at] = value == current.expectedAnswer ? Mark::Right : Mark::Wrong;
+    history[at].lastSubmitted = entryText;
 }
 
 Drill::Step Drill::next()
@@ -89,6 +92,13 @@ Mark Drill::mark(int n) const
     if (n < 1 || n > questionCount)
         throw std::out_of_range("a question number is 1 to 10");
     return marks[static_cast<std::size_t>(n - 1)];
+}
+
+const Drill::Asked& Drill::asked(int n) const
+{
+    if (n < 1 || n > questionCount)
+        throw std::out_of_range("a question number is 1 to 10");
+    return history[static_cast<std::size_t>(n - 1)];
 }
 
 int Drill::rightCount() const

@@ -89,6 +89,19 @@ public:
     // How many of the ten questions are marked right so far.
     int rightCount() const;
 
+    // What stays of question n, 1 to 10, for the review after the drill: its
+    // problem (the expected answer included) and the answer last submitted
+    // for it, exactly as it stood in the entry; its mark is mark(n).
+    struct Asked
+    {
+        drill::Problem problem;
+        std::u16string lastSubmitted;
+    };
+    const Asked& asked(int n) const;
+
+    // How many questions have had a problem: those the review can show.
+    int askedCount() const { return problemMade ? number : 0; }
+
 private:
     runtime::RandomSource& random;
     std::int16_t number = 1;
@@ -99,6 +112,7 @@ private:
     std::u16string entryText;
     std::u16string submittedText;
     std::array<Mark, questionCount> marks{};
+    std::array<Asked, questionCount> history{};
 };
 
 // What the end shows: "○ 7 / 10".

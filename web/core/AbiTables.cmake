@@ -8,6 +8,7 @@ function(abi_tables_for target source_root)
             -DOUTPUT=${output} -P ${ABI_TABLES_DIR}/abi_tables.cmake
     DEPENDS ${ABI_TABLES_DIR}/abi_tables.cmake ${ABI_TABLES_DIR}/drill_abi.h ${source_root}/session/mark.h
             ${source_root}/session/drill.h ${source_root}/session/keyboard.h ${source_root}/form/controls.h
+            ${source_root}/session/review.h
     COMMENT "Listing the enumerators that the web page reads from the core")
   target_sources(${target} PRIVATE ${output})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/abi_tables)

@@ -16,7 +16,9 @@ set(published
   "Step|session::Drill::Step|${SOURCE_ROOT}/session/drill.h"
   "KeyboardKey|session::keyboard::Key|${SOURCE_ROOT}/session/keyboard.h"
   "KeyboardFocus|session::keyboard::Focus|${SOURCE_ROOT}/session/keyboard.h"
-  "KeyboardAction|session::keyboard::Action|${SOURCE_ROOT}/session/keyboard.h")
+  "KeyboardAction|session::keyboard::Action|${SOURCE_ROOT}/session/keyboard.h"
+  "ReviewText|ReviewText|${ABI_HEADER}"
+  "ReviewColumn|session::review::Column|${SOURCE_ROOT}/session/review.h")
 
 set(entries "")
 foreach(item IN LISTS published)

@@ -7,7 +7,9 @@
 #include "runtime/raster.h"
 #include "session/drill.h"
 #include "session/keyboard.h"
+#include "scene/picture.h"
 #include "session/mark.h"
+#include "session/review.h"
 #include "session/spoken.h"
 
 #include <algorithm>
@@ -81,6 +83,21 @@ session::Mark markOf(std::int32_t question)
     if (question < 1 || question > session::Drill::questionCount)
         return session::Mark::None;
     return current().mark(question);
+}
+
+// The picture at one pixel per client-area pixel, into rgba in a canvas's byte order.
+const std::uint8_t* rgbaOf(const runtime::Canvas& picture)
+{
+    const runtime::Raster raster = runtime::rasterise(picture.operations(), form::clientWidth, form::clientHeight);
+    rgba.resize(raster.pixels.size() * 4);
+    std::size_t at = 0;
+    for (const runtime::Rgb pixel : raster.pixels) {
+        rgba[at++] = static_cast<std::uint8_t>(pixel >> 16);
+        rgba[at++] = static_cast<std::uint8_t>(pixel >> 8);
+        rgba[at++] = static_cast<std::uint8_t>(pixel);
+        rgba[at++] = static_cast<std::uint8_t>(pixel >> 24);
+    }
+    return rgba.data();
 }
 
 std::int32_t rgbOf(runtime::Rgb colour)
@@ -317,17 +334,7 @@ std::int32_t pictureHeight()
 
 const std::uint8_t* pictureRgba()
 {
-    const runtime::Raster raster =
-        runtime::rasterise(current().picture().operations(), form::clientWidth, form::clientHeight);
-    rgba.resize(raster.pixels.size() * 4);
-    std::size_t at = 0;
-    for (const runtime::Rgb pixel : raster.pixels) {
-        rgba[at++] = static_cast<std::uint8_t>(pixel >> 16);
-        rgba[at++] = static_cast<std::uint8_t>(pixel >> 8);
-        rgba[at++] = static_cast<std::uint8_t>(pixel);
-        rgba[at++] = static_cast<std::uint8_t>(pixel >> 24);
-    }
-    return rgba.data();
+    return rgbaOf(current().picture());
 }
 
 std::int32_t lineCount()
@@ -415,4 +422,76 @@ double numberValue(std::int32_t length)
 const char16_t* numberText(double x)
 {
     return give(runtime::NumberText(x));
+}
+
+// The review. A question outside the rows gives empty texts and a blank picture.
+
+namespace {
+
+bool isReviewRow(std::int32_t question)
+{
+    return question >= 1 && question <= current().askedCount();
+}
+
+}  // namespace
+
+std::int32_t reviewRowCount()
+{
+    return current().askedCount();
+}
+
+const char16_t* reviewText(std::int32_t which, std::int32_t argument)
+{
+    using namespace session::review;
+    const auto kind = static_cast<ReviewText>(which);
+    switch (kind) {
+    case ReviewText::Heading:
+        if (argument < 0 || static_cast<std::size_t>(argument) >= headings.size())
+            return give({});
+        return give(std::u16string(heading(static_cast<Column>(argument))));
+    case ReviewText::Title:
+        return give(std::u16string(title));
+    case ReviewText::ClosePicture:
+        return give(std::u16string(closePictureName));
+    case ReviewText::Print:
+        return give(std::u16string(printName));
+    default:
+        break;
+    }
+    if (!isReviewRow(argument))
+        return give({});
+    const session::Drill& drill = current();
+    const drill::Problem& problem = drill.asked(argument).problem;
+    switch (kind) {
+    case ReviewText::Number:
+        return give(runtime::PlainText(argument));
+    case ReviewText::Asked:
+        return give(std::u16string(askedName(problem.questionKind)));
+    case ReviewText::Answer:
+        return give(shownAnswer(drill.asked(argument).lastSubmitted));
+    case ReviewText::Mark:
+        return give(std::u16string(session::textsOf(drill.mark(argument)).shown));
+    case ReviewText::SpokenMark:
+        return give(std::u16string(session::textsOf(drill.mark(argument)).spoken));
+    case ReviewText::RightAnswer:
+        return give(rightAnswer(problem));
+    case ReviewText::Working:
+        return give(working(problem));
+    case ReviewText::PictureName:
+        return give(pictureName(argument));
+    case ReviewText::ShowPicture:
+        return give(showPictureName(argument));
+    case ReviewText::PictureDescription:
+        return give(session::spoken::pictureDescription(problem));
+    default:
+        return give({});
+    }
+}
+
+const std::uint8_t* reviewPictureRgba(std::int32_t question)
+{
+    runtime::Canvas picture;
+    if (isReviewRow(question))
+        scene::drawPicture(picture, current().asked(question).problem);
+    return rgbaOf(picture);
 }

@@ -141,3 +141,30 @@ WEB_EXPORT const char16_t* controlText(std::int32_t position, std::int32_t which
 // NumberValue of the input buffer, and NumberText, for checks of both builds.
 WEB_EXPORT double numberValue(std::int32_t length);
 WEB_EXPORT const char16_t* numberText(double x);
+
+// The review after the drill (session/review.h): a table of the questions
+// asked, one row each, built by the page from these texts and pictures.
+enum class ReviewText : std::int32_t {
+    Heading = 0,             // of column argument, a session::review::Column
+    Title = 1,               // "答え合わせ"
+    Number = 2,              // of question argument: "3"
+    Asked = 3,               // "浮力"
+    Answer = 4,              // as typed, its start and length past 30 characters
+    Mark = 5,                // "○", "×" or empty
+    SpokenMark = 6,          // "正解", "不正解" or "まだ"
+    RightAnswer = 7,         // "9ｇ重"
+    Working = 8,             // "水中の体積9立方cm × 水の密度1g/立方cm = 9ｇ重"
+    PictureName = 9,         // "3問目の図"
+    ShowPicture = 10,        // "3問目の図を見る"
+    PictureDescription = 11, // what a sighted pupil reads off that picture
+    ClosePicture = 12,       // "図を閉じる"
+    Print = 13,              // "印刷する"
+};
+
+// How many questions the review has rows for: 10 after the tenth "次", fewer
+// when the drill was quit early.
+WEB_EXPORT std::int32_t reviewRowCount();
+// A text of the review; argument is a question, 1 to reviewRowCount(), or a column.
+WEB_EXPORT const char16_t* reviewText(std::int32_t which, std::int32_t argument);
+// The picture of a question asked, as pictureRgba() gives the current one.
+WEB_EXPORT const std::uint8_t* reviewPictureRgba(std::int32_t question);

@@ -112,6 +112,14 @@ export async function loadCore(bytes) {
   const constants = {};
   for (const [name, which] of Object.entries(enums.Constant)) constants[name] = abi.webConstant(which);
 
+  /** The picture whose RGBA bytes the core has just put at `pointer`. @param {number} pointer */
+  function pictureAt(pointer) {
+    const width = abi.pictureWidth();
+    const height = abi.pictureHeight();
+    const rgba = new Uint8ClampedArray(memory.buffer, pointer, width * height * 4).slice();
+    return { width, height, rgba };
+  }
+
   /** Puts text into the core's input buffer and returns its length. @param {string} text */
   function send(text) {
     const pointer = abi.inputBuffer(text.length);
@@ -166,12 +174,7 @@ export async function loadCore(bytes) {
       return /** @type {Problem} */ (Object.fromEntries(problemFields.map((name, field) => [name, abi.drillProblem(field)])));
     },
     /** The picture as canvas ImageData bytes, one per client-area pixel. */
-    picture() {
-      const width = abi.pictureWidth();
-      const height = abi.pictureHeight();
-      const rgba = new Uint8ClampedArray(memory.buffer, abi.pictureRgba(), width * height * 4).slice();
-      return { width, height, rgba };
-    },
+    picture() { return pictureAt(abi.pictureRgba()); },
     /** Six numbers per line operation: kind, x1, y1, x2, y2, colour. */
     lineOperations() {
       return new Int32Array(memory.buffer, abi.lineOperations(), abi.lineCount() * 6).slice();
@@ -209,6 +212,23 @@ export async function loadCore(bytes) {
     numberValue(/** @type {string} */ text) { return abi.numberValue(send(text)); },
     /** @returns {string} */
     numberText(/** @type {number} */ x) { return textAt(abi.numberText(x)); },
+    /** The texts of the review by name, for review.text(): ReviewText.working. */
+    ReviewText: Object.freeze(enums.ReviewText),
+    /** The review table's columns, in order: number, asked, answer, mark, rightAnswer, working, picture. */
+    reviewColumns: Object.freeze(namesOf(enums.ReviewColumn)),
+    /** The review after the drill: one row per question asked, numbered from 1. */
+    review: {
+      /** @returns {number} */
+      rowCount() { return abi.reviewRowCount(); },
+      /**
+       * A text of row `argument`, or of column `argument` for a heading.
+       * @param {number} which  a ReviewText
+       * @returns {string}
+       */
+      text(which, argument = 0) { return textAt(abi.reviewText(which, argument)); },
+      /** The picture of a question asked, as picture() gives the current one. */
+      picture(/** @type {number} */ question) { return pictureAt(abi.reviewPictureRgba(question)); },
+    },
   };
 }
 

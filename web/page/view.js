@@ -2,6 +2,8 @@
 // drill holds: the boxes, the prompts, the marks, the picture and the end.
 // It keeps no state of the drill; render() reads everything afresh.
 
+import { createEndScreen } from './review.js';
+
 /** @typedef {import('./core.js').Core} Core */
 /** @typedef {import('./core.js').Control} Control */
 
@@ -99,22 +101,7 @@ export function createView(core, form, canvas, announcer) {
     byId(`Text2_${i}`).tabIndex = -1;
   }
 
-  const end = document.createElement('section');
-  end.id = 'end';
-  end.hidden = true;
-  end.setAttribute('aria-labelledby', 'end-title');
-  const endTitle = document.createElement('h2');
-  endTitle.id = 'end-title';
-  endTitle.textContent = 'おわり';
-  const endScore = document.createElement('p');
-  endScore.id = 'end-score';
-  const again = document.createElement('button');
-  again.type = 'button';
-  again.id = 'again';
-  again.className = 'button';
-  again.textContent = 'もう一度';
-  end.append(endTitle, endScore, again);
-  form.append(end);
+  const end = createEndScreen(core, /** @type {HTMLElement} */ (form.parentElement));
 
   // The picture is named like the window's, and described by what a sighted pupil reads off it.
   canvas.setAttribute('aria-label', core.text(Text.spokenPictureName));
@@ -192,11 +179,10 @@ export function createView(core, form, canvas, announcer) {
     }
     entry.disabled = ended;
     submitted.disabled = ended;
-    end.hidden = !ended;
-    if (ended) {
-      endScore.textContent = core.text(Text.scoreText);
-      endScore.setAttribute('aria-label', core.text(Text.scoreSummary));
-    }
+    // The end screen covers the window, which then holds nothing to reach.
+    form.inert = ended;
+    if (ended) end.show();
+    else end.hide();
   }
 
   /** Says a message through the live region, even when it repeats the last one. */
@@ -219,8 +205,8 @@ export function createView(core, form, canvas, announcer) {
     submitButton: /** @type {HTMLButtonElement} */ (byId('Command3')),
     nextButton: /** @type {HTMLButtonElement} */ (byId('Command5')),
     quitButton: /** @type {HTMLButtonElement} */ (byId('Command1')),
-    againButton: again,
-    endPanel: end,
+    againButton: end.again,
+    endPanel: end.panel,
   };
 }
 

@@ -88,15 +88,16 @@ export function shown(page) {
  * the canvas must sit on the screen one canvas pixel per device pixel.
  * @param {import('playwright-core').Page} page
  * @param {{ width: number, height: number, rgba: Uint8ClampedArray }} picture
+ * @param {string} id  the canvas: the window's picture, or another drawing of a problem
  */
-export function compareCanvas(page, picture) {
+export function compareCanvas(page, picture, id = 'picture') {
   const raster = Buffer.from(picture.rgba.buffer, picture.rgba.byteOffset, picture.rgba.length).toString('base64');
-  return page.evaluate(({ raster, width, height }) => {
+  return page.evaluate(({ raster, width, height, id }) => {
     const binary = atob(raster);
     const bytes = new Uint8Array(binary.length);
     for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
     const expected = new Uint32Array(bytes.buffer);
-    const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('picture'));
+    const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById(id));
     const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
     const actual = new Uint32Array(context.getImageData(0, 0, canvas.width, canvas.height).data.buffer);
     const kx = canvas.width / width;
@@ -127,5 +128,5 @@ export function compareCanvas(page, picture) {
       corner: [box.left * ratio, box.top * ratio],
       ratio,
     };
-  }, { raster, width: picture.width, height: picture.height });
+  }, { raster, width: picture.width, height: picture.height, id });
 }
