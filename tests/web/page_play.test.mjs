@@ -182,7 +182,9 @@ test('終　了 ends at once; controls stop, marks stay, もう一度 starts a n
   assert.equal(ended.marks[0], '×');
   assert.equal(ended.endScore, '○ 0 / 10');
   assert.equal(ended.disabled, 17, 'all fifteen buttons and both boxes stop taking input');
-  assert.equal(await page.evaluate(() => document.activeElement?.id), 'again');
+  assert.equal(await page.evaluate(() => document.activeElement?.id), 'end-title', 'the end takes the focus on its heading');
+  await page.keyboard.press('Enter');
+  assert.ok((await shown(page)).ended, 'Enter at the end does not start a new drill');
   await page.keyboard.type('5');
   assert.equal((await shown(page)).entry, ' 1', 'typed digits do nothing after the end');
   await page.waitForFunction(() => document.getElementById('announcer')?.textContent?.startsWith('おわり'));

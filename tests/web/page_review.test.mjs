@@ -137,7 +137,7 @@ test('the end screen keeps おわり, the score and もう一度, and adds the r
     review: document.getElementById('review-title')?.textContent,
     focus: document.activeElement?.id,
   }));
-  assert.deepEqual(texts, { title: 'おわり', score: '○ 4 / 10', again: 'もう一度', review: '答え合わせ', focus: 'again' });
+  assert.deepEqual(texts, { title: 'おわり', score: '○ 4 / 10', again: 'もう一度', review: '答え合わせ', focus: 'end-title' });
 });
 
 test('a screen reader reads the review as a table: headings, one row per question, the texts', async () => {

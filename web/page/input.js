@@ -27,7 +27,7 @@ export function bindInput(core, view, seconds) {
   function showEnd() {
     view.render();
     view.announce(`おわり。${core.text(Text.scoreSummary)}`);
-    view.againButton.focus();
+    view.endTitle.focus();
   }
 
   function pressKey(/** @type {number} */ index) {

@@ -47,6 +47,9 @@ export function createEndScreen(core, host) {
   panel.hidden = true;
   const content = element('div', { class: 'end-content' });
   const title = element('h2', { id: 'end-title' }, 'おわり');
+  // The end takes the focus on its heading, not on もう一度: a second press of
+  // the key that ended the drill must not start a new one and lose the review.
+  title.tabIndex = -1;
   const score = element('p', { id: 'end-score' });
   const again = button('again', 'もう一度');
   const print = button('print', text(ReviewText.print));
@@ -180,5 +183,5 @@ export function createEndScreen(core, host) {
     date.textContent = '';
   }
 
-  return { panel, again, show, hide };
+  return { panel, title, again, show, hide };
 }

@@ -206,6 +206,7 @@ export function createView(core, form, canvas, announcer) {
     nextButton: /** @type {HTMLButtonElement} */ (byId('Command5')),
     quitButton: /** @type {HTMLButtonElement} */ (byId('Command1')),
     againButton: end.again,
+    endTitle: end.title,
     endPanel: end.panel,
   };
 }
