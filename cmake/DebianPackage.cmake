@@ -16,10 +16,6 @@ for each of the ten problems.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY buoyancy-drill)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
-# Folders as Debian has them whatever the builder's umask, so that every
-# build of a commit gives the same bytes.
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # Stripped as Debian strips its programs: the compilers' .comment goes too.
 # This rule comes after src/'s, whose install strips the program.
 install(CODE "

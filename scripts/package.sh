@@ -12,6 +12,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
 
 ensure_packages "${build_packages[@]}" "${deb_packages[@]}" >&2
+# cpack gives the package's folders and the .deb's own members the modes
+# that the umask leaves: these are Debian's, whatever the builder's umask.
+umask 022
 
 build=${1:-$root/build-package}
 mkdir -p "$build"
@@ -26,18 +29,29 @@ fi
 # Read by rcc for the resources' file times and by cpack for the package's.
 export SOURCE_DATE_EPOCH
 
-# Fortify, stack protector and stack-clash protection, PIE, relro and
-# immediate binding. dpkg-buildflags maps the folder it runs in to "." in
+# Fortify, stack protector, PIE, relro and immediate binding. No -g: the
+# program is stripped anyway, and debug information would record how deep
+# the build folder lies below the sources (moc's includes), which changes the
+# program's build id. dpkg-buildflags maps the folder it runs in to "." in
 # what the compiler records; the build folder is mapped too, after it (the
 # last map that matches wins), so its name and place leave no trace.
-flag() { (cd "$root" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"); }
+flag() {
+    (cd "$root" && DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g dpkg-buildflags --get "$1")
+}
 cxx_flags="$(flag CPPFLAGS) $(flag CXXFLAGS) -ffile-prefix-map=$build=."
 
 # Configured every time, so that a changed flag reaches the build.
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=TRUE \
     "-DCMAKE_CXX_FLAGS=$cxx_flags" "-DCMAKE_EXE_LINKER_FLAGS=$(flag LDFLAGS)" >&2
+# rcc writes the time into the program's resources, and make does not run it
+# again when only the time has changed: a build at another time starts clean.
+stamp="$build/source-date-epoch"
+if [ "$(cat "$stamp" 2>/dev/null)" != "$SOURCE_DATE_EPOCH" ]; then
+    cmake --build "$build" --target clean >&2
+fi
 cmake --build "$build" -j"$(nproc)" >&2
+echo "$SOURCE_DATE_EPOCH" >"$stamp"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build" | tee "$build/cpack.log" >&2
 
 deb=$(sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p' "$build/cpack.log")

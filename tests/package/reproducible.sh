@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds the package a second time, from nothing in another folder, and
-# compares it byte for byte with the first: the same sources give the same .deb.
+# Builds the package a second time, from nothing, in a folder of another name
+# and depth and under a private umask, and compares it byte for byte with the
+# first: the same sources give the same .deb wherever and by whomever built.
 set -euo pipefail
 deb=$1 again=$2
 root=$(cd "$(dirname "$0")/../.." && pwd)
 [ -f "$deb" ] || { echo "FAIL: no package at $deb" >&2; exit 1; }
 
 rm -rf "$again"
-second=$("$root/scripts/package.sh" "$again")
+second=$(umask 077 && "$root/scripts/package.sh" "$again")
 if ! cmp "$deb" "$second"; then
     # Where they differ: the files and their times, then the files' sums.
     diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$second") || true
