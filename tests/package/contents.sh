@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the built .deb without installing it: exactly the files in files.txt,
 # the control fields that apt relies on, one application id shared by the
-# desktop entry, the icon and the metainfo, and one version everywhere.
+# desktop entry, the icon and the metainfo, the menu the entry lands in, and
+# one version everywhere.
 set -euo pipefail
 deb=$1 version=$2
 expected="$(dirname "$0")/files.txt"
@@ -39,6 +40,9 @@ grep -qF "<launchable type=\"desktop-id\">$desktop</launchable>" "$share/metainf
     fail "the metainfo does not launch $desktop"
 grep -qx "Icon=$id" "$share/applications/$desktop" || fail "the desktop entry's icon is not $id"
 grep -qx "Exec=buoyancy-drill" "$share/applications/$desktop" || fail "the desktop entry does not run buoyancy-drill"
+# One main category, so that every desktop lists the drill once, under Education.
+grep -qx "Categories=Education;Physics;" "$share/applications/$desktop" ||
+    fail "the desktop entry's categories are $(grep '^Categories=' "$share/applications/$desktop")"
 grep -qF "project_license>MIT<" "$share/metainfo/$id.metainfo.xml" || fail "the metainfo's licence is not MIT"
 grep -qx "License: MIT" "$share/doc/buoyancy-drill/copyright" || fail "the copyright file's licence is not MIT"
 

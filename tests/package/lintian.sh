@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs lintian on the built .deb: any error fails the test; the warnings and
-# notes it leaves are printed with the rest of the test's output.
+# Runs lintian on the built .deb with every tag shown, down to the pedantic
+# and informational ones: any tag fails the test.
 set -euo pipefail
-lintian --fail-on error --display-info "$1"
-echo "lintian: no errors"
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$1"
+echo "lintian --pedantic: no tags"
