@@ -17,6 +17,17 @@ ensure_packages --no-install-recommends devscripts
 # from node (a NodeSource nodejs brings its own npm, Debian's comes apart).
 ensure_packages emscripten chromium
 command -v npm >/dev/null || ensure_packages nodejs npm
+# The page's play tests run in Gecko and WebKit too: Debian's firefox-esr and
+# WebKitGTK's WebDriver (its MiniBrowser runs on Xvfb). Where one of them
+# cannot be installed, its tests are skipped, and say why.
+uninstallable=()
+for package in firefox-esr webkit2gtk-driver; do
+    if ! ensure_packages "$package"; then
+        echo "warning: $package could not be installed; the web page's tests in its engine will be skipped" >&2
+        uninstallable+=("$package")
+    fi
+done
+export WEB_ENGINES_UNINSTALLABLE="${uninstallable[*]}"
 npm ci --prefix "$root/tests/web" --no-audit --no-fund --loglevel=error
 # The accessibility test switches Qt's accessibility on through its platform
 # headers; another reads the real program over a D-Bus session's accessibility

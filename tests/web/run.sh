@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the web edition, writes the native core's fixture, and runs the web
-# tests under node: the core equivalence and the page in headless chromium.
+# tests under node: the core equivalence and the page in three browser engines.
 #   run.sh <web_core_fixture> <work directory>
 set -euo pipefail
 fixture_tool=$1
@@ -14,7 +14,7 @@ for tool in em++ node /usr/bin/chromium; do
         exit 1
     fi
 done
-if [ ! -d "$here/node_modules/playwright-core" ] || [ ! -d "$here/node_modules/typescript" ]; then
+if [ ! -d "$here/node_modules/playwright-core" ] || [ ! -d "$here/node_modules/puppeteer-core" ] || [ ! -d "$here/node_modules/typescript" ]; then
     echo "web_front_end needs its npm packages: npm ci --prefix tests/web (scripts/test.sh runs it)" >&2
     exit 1
 fi

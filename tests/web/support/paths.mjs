@@ -10,4 +10,5 @@ export const paths = {
   coreWasm: join(work, 'web', 'core.wasm'),
   fixture: join(work, 'core_fixture.txt'),
   chromium: process.env.CHROMIUM ?? '/usr/bin/chromium',
+  firefox: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
 };

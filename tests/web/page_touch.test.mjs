@@ -1,0 +1,30 @@
+// The page played by touch on the classroom's screens, in the engines whose
+// drivers have touch (WebKitGTK's WebDriver has none): the whole 792 x 573
+// layout, scaled as one piece, fills the viewport's height.
+
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { engines, unavailable } from './support/engines.mjs';
+import { assertFits, playTen } from './support/play_table.mjs';
+
+const screens = [
+  { name: 'an iPad in landscape', width: 1180, height: 820, deviceScaleFactor: 2, mobile: true, seed: 42, in: ['chromium', 'firefox'] },
+  { name: 'a Chromebook', width: 1366, height: 768, deviceScaleFactor: 1, mobile: false, seed: 59, in: ['chromium'] },
+];
+
+for (const screen of screens) {
+  for (const engine of engines.filter((candidate) => screen.in.includes(candidate.name))) {
+    const reason = unavailable(engine);
+    const skip = reason && 'skip' in reason ? reason.skip : undefined;
+    test(`ten questions played with touch taps on ${screen.name}, in ${engine.name}`, { skip }, async () => {
+      if (reason && 'fail' in reason) assert.fail(reason.fail);
+      const tab = await engine.launch({ ...screen, touch: true });
+      try {
+        await playTen(tab, 'tap', screen.seed);
+        await assertFits(tab, screen);
+      } finally {
+        await tab.close();
+      }
+    });
+  }
+}
