@@ -7,7 +7,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
 
-ensure_packages cmake make emscripten python3
+# rsvg-convert renders the home-screen icon.
+ensure_packages cmake make emscripten python3 librsvg2-bin
 # emscripten's own tools are node programs that find their libraries here.
 export NODE_PATH=/usr/share/nodejs
 

@@ -1,6 +1,6 @@
 // Assembles the web edition into one directory that any static web server,
 // or a double click on index.html, can open:
-//   node build_page.mjs <page sources> <core.wasm> <output directory>
+//   node build_page.mjs <page sources> <core.wasm> <output directory> <apple-touch-icon.png>
 //
 // A browser refuses module scripts and fetches from file:// pages, so the
 // modules (core.js, review.js, view.js, input.js, app.js) and the WebAssembly (as base64,
@@ -12,9 +12,9 @@ import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, writeFileSync, copyFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-const [pageDir, wasmPath, outDir] = process.argv.slice(2);
-if (!outDir) {
-  console.error('usage: node build_page.mjs <page sources> <core.wasm> <output directory>');
+const [pageDir, wasmPath, outDir, touchIcon] = process.argv.slice(2);
+if (!touchIcon) {
+  console.error('usage: node build_page.mjs <page sources> <core.wasm> <output directory> <apple-touch-icon.png>');
   process.exit(2);
 }
 
@@ -48,7 +48,14 @@ const html = readFileSync(join(pageDir, 'index.html'), 'utf8')
 mkdirSync(outDir, { recursive: true });
 writeFileSync(join(outDir, 'index.html'), html);
 for (const file of ['manifest.webmanifest', 'icon.svg']) copyFileSync(join(pageDir, file), join(outDir, file));
+copyFileSync(touchIcon, join(outDir, 'apple-touch-icon.png'));
 
-// The service worker's cache is named after the page, so a new build replaces it.
-const version = createHash('sha256').update(html).digest('hex').slice(0, 12);
-writeFileSync(join(outDir, 'sw.js'), readFileSync(join(pageDir, 'sw.js'), 'utf8').replace('PAGE_VERSION', version));
+// The service worker keeps these files in a cache named after all of them,
+// so any change to any of them makes a new cache that replaces the old.
+const files = ['index.html', 'manifest.webmanifest', 'icon.svg', 'apple-touch-icon.png'];
+const build = createHash('sha256');
+for (const file of files) build.update(file).update(readFileSync(join(outDir, file)));
+const worker = readFileSync(join(pageDir, 'sw.js'), 'utf8')
+  .replace('PAGE_VERSION', build.digest('hex').slice(0, 12))
+  .replace("['PAGE_FILES']", () => JSON.stringify(['./', ...files]));
+writeFileSync(join(outDir, 'sw.js'), worker);

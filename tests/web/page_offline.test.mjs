@@ -51,7 +51,7 @@ test('after one load over http it plays with the server stopped', async () => {
     const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, [], 'installable to the home screen or shelf');
     assert.deepEqual([...new Set(server.requests)].sort(),
-      ['/', '/icon.svg', '/index.html', '/manifest.webmanifest', '/sw.js']);
+      ['/', '/apple-touch-icon.png', '/icon.svg', '/index.html', '/manifest.webmanifest', '/sw.js']);
 
     await server.stop();
     await page.reload();

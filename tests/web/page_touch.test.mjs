@@ -6,6 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { engines, unavailable } from './support/engines.mjs';
 import { assertFits, playTen } from './support/play_table.mjs';
+import { shown } from './support/drill_page.mjs';
 
 const screens = [
   { name: 'an iPad in landscape', width: 1180, height: 820, deviceScaleFactor: 2, mobile: true, seed: 42, in: ['chromium', 'firefox'] },
@@ -22,6 +23,13 @@ for (const screen of screens) {
       try {
         await playTen(tab, 'tap', screen.seed);
         await assertFits(tab, screen);
+        // A new drill, and two quick taps on one key: two presses, and no zoom.
+        const tap = /** @type {(selector: string) => Promise<void>} */ (tab.tap);
+        await tap('#again');
+        await tap('#Command2_7');
+        await tap('#Command2_7');
+        assert.equal((await shown(tab)).entry, ' 7 7');
+        assert.equal(await tab.evaluate(() => window.visualViewport?.scale), 1);
       } finally {
         await tab.close();
       }

@@ -22,6 +22,9 @@ import { launchWebKit } from './webdriver.mjs';
  * @property {<T, A>(fn: (arg: A) => T, arg?: A) => Promise<Awaited<T>>} evaluate
  * @property {(selector: string) => Promise<void>} click  a mouse click at the element's centre
  * @property {(selector: string) => Promise<void>} [tap]  a touch at the element's centre, where the engine has touch
+ * @property {(selector: string) => Promise<void>} doubleClick
+ * @property {(width: number, height: number) => Promise<void>} resize  the viewport, in CSS pixels
+ * @property {number} [narrowest]  the narrowest viewport the engine's window allows, where it has a limit
  * @property {(key: string) => Promise<unknown>} press
  * @property {(text: string) => Promise<unknown>} type  typed into whatever has the focus
  * @property {{ move(x: number, y: number): Promise<unknown>, down(): Promise<unknown>, up(): Promise<unknown> }} mouse
@@ -37,13 +40,15 @@ import { launchWebKit } from './webdriver.mjs';
  */
 
 /**
- * playwright's and puppeteer's pages share these calls.
+ * playwright's and puppeteer's pages share most of these calls.
  * @param {any} page
+ * @param {{ doubleClick: (selector: string) => Promise<void>, resize: (width: number, height: number) => Promise<void> }} own
  * @param {() => Promise<void>} close
  * @returns {Tab}
  */
-function automatedPage(page, close) {
+function automatedPage(page, own, close) {
   return {
+    ...own,
     goto: (url) => page.goto(url),
     evaluate: (fn, arg) => page.evaluate(fn, arg),
     click: (selector) => page.click(selector),
@@ -64,7 +69,10 @@ export const engines = [
     async launch({ width, height, deviceScaleFactor = 1, touch = false, mobile = false }) {
       const browser = await openBrowser({ viewport: { width, height }, deviceScaleFactor, hasTouch: touch, isMobile: mobile });
       const page = browser.context.pages()[0] ?? (await browser.context.newPage());
-      return automatedPage(page, browser.close);
+      return automatedPage(page, {
+        doubleClick: (selector) => page.dblclick(selector),
+        resize: (width, height) => page.setViewportSize({ width, height }),
+      }, browser.close);
     },
   },
   {
@@ -78,8 +86,12 @@ export const engines = [
         browser: 'firefox', protocol: 'webDriverBiDi', executablePath: paths.firefox, headless: true,
       });
       const page = await browser.newPage();
-      await page.setViewport({ width, height, deviceScaleFactor, hasTouch: touch, isMobile: mobile });
-      return automatedPage(page, () => browser.close());
+      const viewport = { width, height, deviceScaleFactor, hasTouch: touch, isMobile: mobile };
+      await page.setViewport(viewport);
+      return automatedPage(page, {
+        doubleClick: (selector) => page.click(selector, { count: 2 }),
+        resize: (width, height) => page.setViewport({ ...viewport, width, height }),
+      }, () => browser.close());
     },
   },
   {

@@ -109,7 +109,10 @@ export async function assertFits(tab, screen) {
   assert.ok(fillsHeight || fillsWidth, `form at ${JSON.stringify(box)} on ${screen.width} x ${screen.height}`);
 }
 
-/** @type {Array<{ name: string, run: (tab: Tab, screen: import('./engines.mjs').Screen) => Promise<void> }>} */
+/**
+ * @type {Array<{ name: string,
+ *   run: (tab: Tab, screen: import('./engines.mjs').Screen, context: import('node:test').TestContext) => Promise<void> }>}
+ */
 const table = [
   {
     name: 'ten questions played with mouse clicks, each picture the core\'s raster, the window fitted to the screen',
@@ -278,6 +281,73 @@ const table = [
   },
 ];
 
+/** The viewports of Split View and Slide Over on a 10.9-inch iPad, in CSS pixels. */
+const splitViews = [
+  { name: 'a third, upright', width: 320, height: 1180 },
+  { name: 'Slide Over', width: 375, height: 820 },
+  { name: 'half, upright', width: 410, height: 1180 },
+  { name: 'half, on its side', width: 590, height: 820 },
+  { name: 'two thirds, on its side', width: 780, height: 820 },
+];
+
+table.push(
+  {
+    name: 'rapid clicks are all presses and select no text; the text boxes still select',
+    async run(tab) {
+      await openSeededTab(tab, 9);
+      await tab.doubleClick('#Command2_1');
+      await tab.doubleClick('#Command2_11');
+      assert.equal((await shown(tab)).entry, ' 1 1..', 'a double click on a key is two presses');
+      for (const label of ['#Label1', '#Label4']) {
+        await tab.doubleClick(label);
+        assert.equal(await tab.evaluate(() => getSelection()?.toString()), '', `${label}'s caption is not selected`);
+      }
+      await fill(tab, '#Text7', '3'.repeat(20));
+      await tab.doubleClick('#Text7');
+      const selected = await tab.evaluate(() => {
+        const entry = /** @type {HTMLInputElement} */ (document.getElementById('Text7'));
+        return entry.value.slice(entry.selectionStart ?? 0, entry.selectionEnd ?? 0);
+      });
+      assert.ok(selected.trim().length > 0, 'a double click in the entry selects its text');
+    },
+  },
+  {
+    name: 'usable at the widths of Split View: the whole window shows and every control takes its own clicks',
+    async run(tab, screen, context) {
+      await openSeededTab(tab, 14);
+      const mirror = await mirrorDrill(14);
+      const hand = pupil(tab, 'click');
+      try {
+        for (const view of splitViews) {
+          if (tab.narrowest && view.width < tab.narrowest) {
+            context.diagnostic(`${view.name} left out: this engine's window is at least ${tab.narrowest} px wide`);
+            continue;
+          }
+          await tab.resize(view.width, view.height);
+          await waitFor(tab, ({ width, height }) => {
+            const box = /** @type {HTMLElement} */ (document.getElementById('form')).getBoundingClientRect();
+            return innerWidth === width && innerHeight === height && box.right <= width + 0.5 && box.bottom <= height + 0.5
+              && Math.min(width - box.width, height - box.height) < 2;
+          }, view);
+          const hidden = await tab.evaluate(() => Array.from(document.querySelectorAll('#form .control'))
+            .filter((control) => {
+              const box = control.getBoundingClientRect();
+              return document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2) !== control;
+            })
+            .map((control) => control.id));
+          assert.deepEqual(hidden, [], `${view.name}: controls not hit at their centres`);
+          await hand.key(10);
+          await hand.keys(keysFor(mirror.numberText(mirror.problem().expectedAnswer)));
+          await hand.submit();
+          assert.equal((await shown(tab)).marks[0], '○', `answered in ${view.name}`);
+        }
+      } finally {
+        await tab.resize(screen.width, screen.height);
+      }
+    },
+  },
+);
+
 /**
  * Registers the table's tests for one engine, on one screen.
  * @param {string} engineName
@@ -303,6 +373,6 @@ export function playTests(engineName, screen) {
     after(async () => { await tab?.close(); });
   }
   for (const row of table) {
-    test(`${engine.name}: ${row.name}`, { skip: reason?.skip }, () => row.run(/** @type {Tab} */ (tab), screen));
+    test(`${engine.name}: ${row.name}`, { skip: reason?.skip }, (context) => row.run(/** @type {Tab} */ (tab), screen, context));
   }
 }

@@ -48,7 +48,7 @@ export async function launchWebKit({ width, height, deviceScaleFactor = 1, touch
   if (touch || !Number.isInteger(deviceScaleFactor)) {
     throw new Error('WebKitGTK under WebDriver has no touch screen and scales only by whole numbers');
   }
-  const xvfb = startXvfb('Xvfb', ['-displayfd', '3', '-screen', '0', '2600x1800x24', '-nolisten', 'tcp']);
+  const xvfb = startXvfb('Xvfb', ['-displayfd', '3', '-screen', '0', '2800x2800x24', '-nolisten', 'tcp']);
   const display = await xvfb.display;
   const port = await freePort();
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
@@ -85,10 +85,19 @@ export async function launchWebKit({ width, height, deviceScaleFactor = 1, touch
     });
     const at = `/session/${session.sessionId}`;
 
-    // The window's frame and toolbar take some room: size it so the page gets exactly the size asked for.
-    await call('POST', `${at}/window/rect`, { width, height });
-    const inner = await call('POST', `${at}/execute/sync`, { script: 'return [innerWidth, innerHeight]', args: [] });
-    await call('POST', `${at}/window/rect`, { width: 2 * width - inner[0], height: 2 * height - inner[1] });
+    /**
+     * The window's frame and toolbar take some room: sizes the window so the
+     * page gets exactly the size asked for. @param {number} width @param {number} height
+     */
+    async function resize(width, height) {
+      const frame = await call('GET', `${at}/window/rect`);
+      const inner = await call('POST', `${at}/execute/sync`, { script: 'return [innerWidth, innerHeight]', args: [] });
+      await call('POST', `${at}/window/rect`, { width: frame.width - inner[0] + width, height: frame.height - inner[1] + height });
+    }
+    // MiniBrowser's toolbar keeps its window from getting narrower than this.
+    await resize(100, height);
+    const [narrowest] = await call('POST', `${at}/execute/sync`, { script: 'return [innerWidth]', args: [] });
+    await resize(width, height);
 
     /** @param {unknown[]} actions */
     const perform = (actions) => call('POST', `${at}/actions`, { actions });
@@ -122,6 +131,14 @@ Promise.resolve().then(() => (${fn.toString()})(arguments[0]))
         const element = await call('POST', `${at}/element`, { using: 'css selector', value: selector });
         await call('POST', `${at}/element/${element[elementKey]}/click`, {});
       },
+      /** Two clicks at the element's centre, quick enough to count as a double click. @param {string} selector */
+      async doubleClick(selector) {
+        const element = await call('POST', `${at}/element`, { using: 'css selector', value: selector });
+        const click = [{ type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
+        await mouse([{ type: 'pointerMove', x: 0, y: 0, origin: element }, ...click, ...click]);
+      },
+      resize,
+      narrowest,
       /** @param {string} key  a KeyboardEvent key: a character, Enter or Escape */
       press: (key) => perform([{ type: 'key', id: 'keyboard', actions: keyStrokes(key) }]),
       /** @param {string} text */
