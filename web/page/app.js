@@ -43,7 +43,11 @@ function installable() {
   manifest.href = 'manifest.webmanifest';
   document.head.append(manifest);
   if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').catch(() => {
+    // A new build's worker is looked for on every visit, past the HTTP
+    // cache: browsers check by themselves only now and then.
+    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
+      .then((registration) => registration.update())
+      .catch(() => {
       // Without it the page still works; only the offline copy is missing.
     });
   }
