@@ -18,7 +18,7 @@ if (!touchIcon) {
   process.exit(2);
 }
 
-const modules = ['core.js', 'review.js', 'view.js', 'input.js', 'app.js'];
+const modules = ['core.js', 'review.js', 'tail_box.js', 'view.js', 'input.js', 'app.js'];
 const importLine = /^import\s*\{([^}]*)\}\s*from\s*'\.\/([\w.]+)';\s*$/gm;
 const exportedName = /^export\s+(?:async\s+)?(?:function|const|class)\s+(\w+)/gm;
 

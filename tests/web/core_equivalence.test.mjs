@@ -117,3 +117,18 @@ test('the window table reaches the page whole', () => {
   assert.deepEqual([tenth?.left, tenth?.top, tenth?.caption], [370, 450, '10']);
   assert.deepEqual(controls.map((control) => control.tabIndex), [...controls.keys()]);
 });
+
+test('texts cross the boundary unit for unit: a leading BOM, lone surrogates, emoji and megabytes', () => {
+  const table = [
+    { name: 'byte order mark first', text: '\uFEFF12' },
+    { name: 'lone high surrogate', text: ' 1\uD83D 2' },
+    { name: 'lone low surrogate last', text: '3\uDE00' },
+    { name: 'a whole emoji', text: '4\uD83D\uDE00' },
+    { name: 'two megabytes', text: `5${' '.repeat(2_000_000)}.5` },
+  ];
+  for (const row of table) {
+    core.start(0);
+    core.typeEntry(row.text);
+    assert.ok(core.text(core.Text.entry) === row.text, row.name);
+  }
+});

@@ -82,15 +82,23 @@ export async function loadCore(bytes) {
   memory = abi.memory;
   abi._initialize();
 
+  // Decodes megabytes in milliseconds, but only well-formed UTF-16: a lone
+  // surrogate, which a text box can hold, is copied unit by unit instead.
+  const decoder = new TextDecoder('utf-16le', { fatal: true, ignoreBOM: true });
+
   /** @param {number} pointer */
   function textAt(pointer) {
     const units = new Uint16Array(memory.buffer, pointer, abi.textLength());
-    let text = '';
-    // In slices: String.fromCharCode takes a limited number of arguments.
-    for (let at = 0; at < units.length; at += 8192) {
-      text += String.fromCharCode(...units.subarray(at, at + 8192));
+    try {
+      return decoder.decode(units);
+    } catch {
+      let text = '';
+      // In slices: String.fromCharCode takes a limited number of arguments.
+      for (let at = 0; at < units.length; at += 8192) {
+        text += String.fromCharCode(...units.subarray(at, at + 8192));
+      }
+      return text;
     }
-    return text;
   }
 
   /** @type {Record<string, Enum>} */

@@ -77,8 +77,8 @@ export function bindInput(core, view, seconds) {
   // Whatever puts text into a box (typing, pasting, an input method, a screen
   // reader) goes to the drill at once, so the keypad and the submit work on
   // exactly what the box shows.
-  view.entry.addEventListener('input', () => core.typeEntry(view.entry.value));
-  view.submitted.addEventListener('input', () => core.typeSubmitted(view.submitted.value));
+  view.entry.addEventListener('input', () => core.typeEntry(view.entryBox.edited()));
+  view.submitted.addEventListener('input', () => core.typeSubmitted(view.submittedBox.edited()));
   // The drill's keyboard rule says what a key does where the focus is: in
   // the two boxes typing edits the text as usual and Return in the entry
   // submits; elsewhere digits and points work the keypad and Escape clears.

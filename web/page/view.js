@@ -3,6 +3,7 @@
 // It keeps no state of the drill; render() reads everything afresh.
 
 import { createEndScreen } from './review.js';
+import { tailBox } from './tail_box.js';
 
 /** @typedef {import('./core.js').Core} Core */
 /** @typedef {import('./core.js').Control} Control */
@@ -85,6 +86,8 @@ export function createView(core, form, canvas, announcer) {
   const entry = box('Text7');
   entry.inputMode = 'decimal';
   const submitted = box('Text3');
+  const entryBox = tailBox(entry);
+  const submittedBox = tailBox(submitted);
   /** @type {HTMLButtonElement[]} */
   const keys = [];
   for (let index = 0; index < keyCount; ++index) {
@@ -161,10 +164,8 @@ export function createView(core, form, canvas, announcer) {
 
   /** Shows the drill's texts: boxes, prompts, marks and the names that follow them. */
   function render() {
-    const entryText = core.text(Text.entry);
-    if (entry.value !== entryText) entry.value = entryText;
-    const submittedText = core.text(Text.submitted);
-    if (submitted.value !== submittedText) submitted.value = submittedText;
+    entryBox.show(core.text(Text.entry));
+    submittedBox.show(core.text(Text.submitted));
     for (const [id, which] of Object.entries(promptTexts)) byId(id).textContent = core.text(which);
     entry.setAttribute('aria-label', core.text(Text.spokenEntry));
     submitted.setAttribute('aria-label', core.text(Text.spokenSubmitted));
@@ -201,6 +202,8 @@ export function createView(core, form, canvas, announcer) {
     announce,
     entry,
     submitted,
+    entryBox,
+    submittedBox,
     keys,
     submitButton: /** @type {HTMLButtonElement} */ (byId('Command3')),
     nextButton: /** @type {HTMLButtonElement} */ (byId('Command5')),

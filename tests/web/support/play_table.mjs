@@ -348,6 +348,52 @@ table.push(
   },
 );
 
+/** Pastes text where the focus is, as the browser's own paste edits. @param {Tab} tab @param {string} text */
+function paste(tab, text) {
+  return tab.evaluate((text) => document.execCommand('insertText', false, text), text);
+}
+
+table.push({
+  name: 'a long entry is kept whole for marking, split aside twice and brought back, its end in view',
+  async run(tab) {
+    const seed = 33;
+    await openSeededTab(tab, seed);
+    const mirror = await mirrorDrill(seed);
+    const answer = mirror.numberText(mirror.problem().expectedAnswer).replaceAll(' ', '');
+    // Spaces count for nothing in a number, but the first digit does.
+    assert.notEqual(mirror.numberValue(answer.slice(1)), mirror.numberValue(answer), `seed ${seed} gives ${answer}`);
+    const hand = pupil(tab, 'click');
+    const boxes = () => tab.evaluate(() => ['Text7', 'Text3'].map((id) => {
+      const box = /** @type {HTMLInputElement} */ (document.getElementById(id));
+      return { length: box.value.length, end: box.value.slice(-12), endInView: box.scrollLeft + box.clientWidth >= box.scrollWidth - 1 };
+    }));
+
+    await focus(tab, '#Text7');
+    await paste(tab, answer[0] + ' '.repeat(3000));
+    await paste(tab, ' '.repeat(3000));
+    await hand.keys(keysFor(answer.slice(1)));
+    await hand.submit();
+    const [entry, submitted] = await boxes();
+    assert.ok(entry.length <= 2048 && submitted.length <= 2048, `the boxes hold ${entry.length} and ${submitted.length}`);
+    assert.equal(entry.end.replaceAll(' ', ''), answer.slice(1).slice(-12));
+    assert.ok(entry.endInView && submitted.endInView, 'both boxes show the end of the text');
+    assert.equal((await shown(tab)).marks[0], '○', 'the first digit, 6000 characters back, still counts');
+
+    // Emptying what the box holds brings the start back into it; the rest stays aside.
+    await focus(tab, '#Text7');
+    await tab.evaluate(() => /** @type {HTMLInputElement} */ (document.getElementById('Text7')).select());
+    await tab.press('Backspace');
+    const [emptied] = await boxes();
+    assert.ok(emptied.length >= 256 && emptied.length <= 2048 && emptied.end.trim() === '', `the box holds ${emptied.length}`);
+    await hand.keys(keysFor(answer.slice(1)));
+    await hand.submit();
+    assert.equal((await shown(tab)).marks[0], '○', 'the start kept aside is still marked');
+    await hand.keys([9]);
+    await hand.submit();
+    assert.equal((await shown(tab)).marks[0], '×');
+  },
+});
+
 /**
  * Registers the table's tests for one engine, on one screen.
  * @param {string} engineName
