@@ -19,15 +19,15 @@ const seconds = () => new Date().getSeconds();
 
 async function start() {
   const core = await loadCore(bytesOf(coreWasmBase64));
+  // Like the window's load step: seed from the seconds of the time, then the
+  // first problem, made before the view so that fitting it to the screen
+  // draws the first picture, and the only one at start.
+  core.start(seconds());
   const element = (/** @type {string} */ id) => /** @type {HTMLElement} */ (document.getElementById(id));
   const canvas = /** @type {HTMLCanvasElement} */ (element('picture'));
   const view = createView(core, element('form'), canvas, element('announcer'));
   bindInput(core, view, seconds);
-
-  // Like the window's load step: seed from the seconds of the time, then the first problem.
-  core.start(seconds());
   view.render();
-  view.drawPicture();
   view.keys[0].focus({ preventScroll: true });
   performance.mark('first-picture');
   document.documentElement.dataset.ready = 'true';

@@ -1,0 +1,133 @@
+// How fast the page starts, beside the floor: a static page with the same
+// first screen (the same controls, captions and style, and the picture as an
+// inline PNG, no script at all), which no page that draws with script can
+// beat. A benchmark, not a test: it prints figures and checks nothing. Run
+// after scripts/test.sh:
+//   WEB_TEST_WORK=build/tests/web node tests/web/benchmark_startup.mjs
+// In alternating pairs, from the file, on a Chromebook-sized screen: the
+// start of navigation to the frame that first shows the picture, first
+// contentful paint, and the longest main-thread task; then the longest task
+// again with the CPU slowed down four times, as on a slow Chromebook.
+
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { openBrowser, pageFileUrl } from './support/browser.mjs';
+import { paths } from './support/paths.mjs';
+
+const pairs = 25;
+const slowPairs = 10;
+const median = (/** @type {number[]} */ values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const format = (/** @type {number[]} */ values) =>
+  `median ${median(values).toFixed(1)} ms, min ${Math.min(...values).toFixed(1)}, max ${Math.max(...values).toFixed(1)}`;
+
+const browser = await openBrowser({ viewport: { width: 1366, height: 768 } });
+const page = browser.context.pages()[0] ?? (await browser.context.newPage());
+
+// The floor page: the page's own first screen, serialised once it shows, with
+// its scripts and their Content-Security-Policy taken out and the canvas
+// replaced by the PNG of what it shows.
+await page.goto(pageFileUrl);
+await page.waitForSelector('html[data-ready="true"]');
+const floorHtml = await page.evaluate(() => {
+  const copy = /** @type {HTMLElement} */ (document.documentElement.cloneNode(true));
+  copy.removeAttribute('data-ready');
+  for (const element of copy.querySelectorAll('script, meta[http-equiv], link[rel="manifest"]')) element.remove();
+  const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('picture'));
+  const image = document.createElement('img');
+  image.id = 'picture';
+  image.alt = canvas.getAttribute('aria-label') ?? '';
+  image.src = canvas.toDataURL('image/png');
+  image.setAttribute('style', canvas.getAttribute('style') ?? '');
+  copy.querySelector('#picture')?.replaceWith(image);
+  return `<!DOCTYPE html>\n${copy.outerHTML}`;
+});
+const floorPath = join(paths.site, '..', 'floor.html');
+writeFileSync(floorPath, floorHtml);
+const floorUrl = pathToFileURL(floorPath).href;
+
+// Before any script of either page: the frame that first shows the picture
+// (the page's core has drawn it, or the floor's image has decoded).
+await browser.context.addInitScript(() => {
+  const startup = { picture: 0 };
+  Object.defineProperty(window, 'startup', { value: startup });
+  const shown = () => {
+    const image = document.querySelector('img#picture');
+    return document.documentElement.dataset.ready === 'true'
+      || (image instanceof HTMLImageElement && image.complete && image.naturalWidth > 0);
+  };
+  const frame = () => {
+    if (shown()) startup.picture = performance.now();
+    else requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+});
+
+// The main thread's tasks, from chromium's own trace: the longest task of
+// the renderer's main thread while a page loads and settles.
+const session = await browser.context.newCDPSession(page);
+/** @type {any[]} */
+let traceEvents = [];
+session.on('Tracing.dataCollected', ({ value }) => { traceEvents.push(...value); });
+
+function longestTask() {
+  const mainThreads = new Set(traceEvents
+    .filter((event) => event.ph === 'M' && event.name === 'thread_name' && event.args?.name === 'CrRendererMain')
+    .map((event) => `${event.pid}:${event.tid}`));
+  let longest = 0;
+  for (const event of traceEvents) {
+    if (event.name === 'RunTask' && event.ph === 'X' && mainThreads.has(`${event.pid}:${event.tid}`)) {
+      longest = Math.max(longest, event.dur / 1000);
+    }
+  }
+  return longest;
+}
+
+/** Loads one page and reads its figures once the picture shows. @param {string} url */
+async function load(url) {
+  traceEvents = [];
+  await session.send('Tracing.start', { categories: 'disabled-by-default-devtools.timeline,devtools.timeline', transferMode: 'ReportEvents' });
+  await page.goto(url);
+  await page.waitForFunction(() => /** @type {any} */ (window).startup.picture > 0);
+  // A moment for the tasks after the picture, which can be the longest.
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 300)));
+  const figures = await page.evaluate(() => ({
+    picture: /** @type {any} */ (window).startup.picture,
+    paint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN,
+  }));
+  const complete = new Promise((resolve) => session.once('Tracing.tracingComplete', resolve));
+  await session.send('Tracing.end');
+  await complete;
+  return { ...figures, longest: longestTask() };
+}
+
+/** @param {number} count */
+async function side(count) {
+  /** @type {{ page: Array<{ picture: number, paint: number, longest: number }>, floor: Array<{ picture: number, paint: number, longest: number }> }} */
+  const runs = { page: [], floor: [] };
+  for (let pair = 0; pair < count; ++pair) {
+    // Alternating which goes first, so neither always meets a warmer browser.
+    const order = pair % 2 === 0 ? ['page', 'floor'] : ['floor', 'page'];
+    for (const which of order) runs[which].push(await load(which === 'page' ? pageFileUrl : floorUrl));
+  }
+  return runs;
+}
+
+const ratio = (/** @type {number[]} */ a, /** @type {number[]} */ b) => (median(a) / median(b)).toFixed(2);
+const column = (/** @type {Array<Record<string, number>>} */ runs, /** @type {string} */ name) => runs.map((run) => run[name]);
+
+const normal = await side(pairs);
+console.log(`start-up beside the floor page, 1366 x 768 at ratio 1 (${pairs} pairs):`);
+for (const [name, label] of [['picture', 'navigation to the frame showing the picture'], ['paint', 'first contentful paint']]) {
+  const pageTimes = column(normal.page, name);
+  const floorTimes = column(normal.floor, name);
+  console.log(`  ${label}: page ${format(pageTimes)}; floor ${format(floorTimes)}; ratio ${ratio(pageTimes, floorTimes)}`);
+}
+console.log(`  longest main-thread task: page ${format(column(normal.page, 'longest'))}; floor ${format(column(normal.floor, 'longest'))}`);
+
+await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+const slow = await side(slowPairs);
+console.log(`the same with the CPU slowed down 4 times (${slowPairs} pairs):`);
+console.log(`  navigation to the frame showing the picture: page ${format(column(slow.page, 'picture'))}; floor ${format(column(slow.floor, 'picture'))}; ratio ${ratio(column(slow.page, 'picture'), column(slow.floor, 'picture'))}`);
+console.log(`  longest main-thread task: page ${format(column(slow.page, 'longest'))}; floor ${format(column(slow.floor, 'longest'))}`);
+await browser.close();
