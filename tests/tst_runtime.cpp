@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -51,6 +53,14 @@ private slots:
     void lineBoxRasterReusesItsBuffer();
     void changedBetween_data();
     void changedBetween();
+
+    void highContrastLinesStandOutFromTheBackdrop_data();
+    void highContrastLinesStandOutFromTheBackdrop();
+    void highContrastColoursStayApart_data();
+    void highContrastColoursStayApart();
+    void classicPaletteKeepsTheRecordedColours();
+    void paletteRasterIsOpaqueOnItsBackdrop();
+    void lineBoxRasterTakesThePalettesColours();
 };
 
 void RuntimeTest::numberValue_data()
@@ -355,6 +365,146 @@ void RuntimeTest::changedBetween()
     QFETCH(Operations, after);
     QFETCH(runtime::PixelBox, changed);
     QCOMPARE(runtime::changedBetween(before, after), changed);
+}
+
+
+namespace {
+
+// The linear light of the red, green and blue channels of an sRGB colour.
+std::array<double, 3> linearLight(runtime::Rgb rgb)
+{
+    const auto linear = [](unsigned channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return {linear((rgb >> 16) & 0xFF), linear((rgb >> 8) & 0xFF), linear(rgb & 0xFF)};
+}
+
+// WCAG's relative luminance of an sRGB colour and the contrast ratio of two.
+double luminance(runtime::Rgb rgb)
+{
+    const auto [r, g, b] = linearLight(rgb);
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+
+double contrast(runtime::Rgb a, runtime::Rgb b)
+{
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// CIE 1976 colour difference in L*a*b* under D65: about 2 is the smallest
+// step an eye sees; two colours 40 apart are different colours, not shades.
+double colourDifference(runtime::Rgb a, runtime::Rgb b)
+{
+    const auto lab = [](runtime::Rgb rgb) {
+        const auto [r, g, b] = linearLight(rgb);
+        const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+        const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+        const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+        const auto f = [](double t) { return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0; };
+        return std::array<double, 3>{116.0 * f(y) - 16.0, 500.0 * (f(x) - f(y)), 200.0 * (f(y) - f(z))};
+    };
+    const auto p = lab(a);
+    const auto q = lab(b);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+}  // namespace
+
+// The ratios against the black backdrop, worked out from the sRGB values:
+// WCAG asks at least 3:1 of every line a picture needs to be understood.
+void RuntimeTest::highContrastLinesStandOutFromTheBackdrop_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<runtime::Rgb>("shownAs");
+    QTest::addColumn<double>("ratio");
+
+    QTest::newRow("tank: bright white") << 15 << runtime::Rgb{0xFFFFFFFF} << 21.00;
+    QTest::newRow("water: light cyan") << 11 << runtime::Rgb{0xFF00FFFF} << 16.75;
+    QTest::newRow("block and legend cube: magenta becomes bright magenta") << 5 << runtime::Rgb{0xFFFF00FF} << 6.70;
+    QTest::newRow("shadow: black becomes dark grey") << 0 << runtime::Rgb{0xFF808080} << 5.32;
+}
+
+void RuntimeTest::highContrastLinesStandOutFromTheBackdrop()
+{
+    QFETCH(int, entry);
+    QFETCH(runtime::Rgb, shownAs);
+    QFETCH(double, ratio);
+    const runtime::Palette& palette = runtime::highContrastPalette;
+    QCOMPARE(palette.backdrop, runtime::Rgb{0xFF000000});
+    const runtime::Rgb shown = palette.lineColour(runtime::PaletteColour(entry));
+    QCOMPARE(shown, shownAs);
+    const double measured = contrast(shown, palette.backdrop);
+    QVERIFY2(std::abs(measured - ratio) < 0.005, qPrintable(QString::number(measured)));
+    QVERIFY(measured >= 3.0);
+}
+
+void RuntimeTest::highContrastColoursStayApart_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+
+    const std::pair<const char*, int> used[] = {{"shadow", 0}, {"block", 5}, {"water", 11}, {"tank", 15}};
+    for (std::size_t i = 0; i < std::size(used); ++i)
+        for (std::size_t j = i + 1; j < std::size(used); ++j)
+            QTest::addRow("%s and %s", used[i].first, used[j].first) << used[i].second << used[j].second;
+}
+
+// Seen on the same backdrop the four colours stay as easy to tell apart as
+// the classic ones: the closest pair, the water and the tank, is 51 apart.
+void RuntimeTest::highContrastColoursStayApart()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    const runtime::Palette& palette = runtime::highContrastPalette;
+    const double difference = colourDifference(palette.lineColour(runtime::PaletteColour(first)),
+                                               palette.lineColour(runtime::PaletteColour(second)));
+    QVERIFY2(difference >= 40.0, qPrintable(QString::number(difference)));
+}
+
+void RuntimeTest::classicPaletteKeepsTheRecordedColours()
+{
+    for (int n = 0; n < 16; ++n)
+        QCOMPARE(runtime::classicPalette.lineColour(runtime::PaletteColour(n)), runtime::PaletteColour(n));
+    QCOMPARE(runtime::classicPalette.backdrop, runtime::Rgb{0xFFC0C0C0});
+    // A colour the palette does not hold is drawn as given.
+    QCOMPARE(runtime::highContrastPalette.lineColour(0xFF123456), runtime::Rgb{0xFF123456});
+}
+
+void RuntimeTest::paletteRasterIsOpaqueOnItsBackdrop()
+{
+    const Operations crossing{
+        {LineOp::Kind::Line, {0, 5}, {9, 5}, cyan},
+        {LineOp::Kind::Line, {4, 0}, {4, 9}, magenta},
+    };
+    const runtime::Raster classic = runtime::rasterise(crossing, 10, 10, runtime::classicPalette);
+    const runtime::Raster high = runtime::rasterise(crossing, 10, 10, runtime::highContrastPalette);
+    const runtime::Raster bare = runtime::rasterise(crossing, 10, 10);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            const runtime::Rgb drawn = bare.at(x, y);
+            QCOMPARE(classic.at(x, y), drawn ? drawn : runtime::Rgb{0xFFC0C0C0});
+            QCOMPARE(high.at(x, y), drawn == 0 ? runtime::Rgb{0xFF000000} : runtime::highContrastPalette.lineColour(drawn));
+        }
+    }
+    QCOMPARE(high.at(4, 5), runtime::Rgb{0xFFFF00FF});
+    QCOMPARE(high.at(3, 5), cyan);
+}
+
+void RuntimeTest::lineBoxRasterTakesThePalettesColours()
+{
+    const Operations crossing{
+        {LineOp::Kind::Line, {0, 5}, {9, 5}, runtime::PaletteColour(0)},
+        {LineOp::Kind::Line, {4, 0}, {4, 9}, magenta},
+    };
+    runtime::Raster lines;
+    runtime::rasteriseLines(crossing, 20, 20, lines, runtime::highContrastPalette);
+    QCOMPARE(lines.at(4, 5), runtime::Rgb{0xFFFF00FF});
+    QCOMPARE(lines.at(3, 5), runtime::Rgb{0xFF808080});
+    // The backdrop stays with whoever shows the lines.
+    QCOMPARE(lines.at(3, 4), 0u);
 }
 
 QTEST_GUILESS_MAIN(RuntimeTest)

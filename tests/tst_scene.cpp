@@ -1,6 +1,7 @@
 #include "drill/problem.h"
 #include "runtime/canvas.h"
 #include "runtime/palette.h"
+#include "runtime/raster.h"
 #include "scene/block.h"
 #include "scene/picture.h"
 #include "scene/tank.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 using runtime::LineOp;
 using runtime::PaletteColour;
@@ -83,6 +85,7 @@ private slots:
     void lineCountsFollowTheBlockSize_data();
     void lineCountsFollowTheBlockSize();
     void pictureDrawsTheStepsInOrder();
+    void highContrastPictureHoldsOnlyItsFiveColours();
 };
 
 void SceneTest::legendCube()
@@ -330,6 +333,18 @@ void SceneTest::pictureDrawsTheStepsInOrder()
 
     QCOMPARE(canvas.operations().size(), std::size_t{9 + 12 + 27 + 37 + 22 + 21 + 12});
     QCOMPARE(canvas.operations(), inOrder);
+}
+
+// Every line of the picture is recorded in one of the four classic entries
+// that the high-contrast palette replaces, so nothing of the picture keeps a
+// colour that was never measured against the black backdrop.
+void SceneTest::highContrastPictureHoldsOnlyItsFiveColours()
+{
+    runtime::Canvas canvas;
+    scene::drawPicture(canvas, example());
+    const runtime::Raster raster = runtime::rasterise(canvas.operations(), 792, 573, runtime::highContrastPalette);
+    const std::set<runtime::Rgb> seen(raster.pixels.begin(), raster.pixels.end());
+    QCOMPARE(seen, (std::set<runtime::Rgb>{0xFF000000, 0xFF808080, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF}));
 }
 
 QTEST_GUILESS_MAIN(SceneTest)

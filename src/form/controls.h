@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/canvas.h"
+#include "runtime/palette.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,8 +33,8 @@ inline constexpr std::u16string_view windowCaption = u"Form1";
 
 // The classic face colour of dialog windows, kept whatever the desktop's theme
 // so that the picture's white, light cyan and black all stand out on it; text
-// boxes are white with black text.
-inline constexpr runtime::Rgb faceColour = 0xFFC0C0C0;
+// boxes are white with black text. The face is the classic picture's backdrop.
+inline constexpr runtime::Rgb faceColour = runtime::classicPalette.backdrop;
 inline constexpr runtime::Rgb boxColour = 0xFFFFFFFF;
 inline constexpr runtime::Rgb textColour = 0xFF000000;
 

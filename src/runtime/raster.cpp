@@ -93,11 +93,11 @@ void drawSegment(Raster& raster, Point from, Point to, Rgb colour)
         *pixel = colour;
 }
 
-void drawAll(Raster& raster, std::span<const LineOp> operations)
+void drawAll(Raster& raster, std::span<const LineOp> operations, const Palette& palette)
 {
     for (const LineOp& op : operations) {
         // Every pixel of the picture is opaque, whatever alpha the caller gave.
-        const Rgb colour = op.colour | 0xFF000000u;
+        const Rgb colour = palette.lineColour(op.colour) | 0xFF000000u;
         if (op.kind == LineOp::Kind::Box) {
             const Point topRight{op.to.x, op.from.y};
             const Point bottomLeft{op.from.x, op.to.y};
@@ -116,11 +116,19 @@ void drawAll(Raster& raster, std::span<const LineOp> operations)
 Raster rasterise(std::span<const LineOp> operations, int width, int height)
 {
     Raster raster{width, height, std::vector<Rgb>(static_cast<std::size_t>(width * height), 0u)};
-    drawAll(raster, operations);
+    drawAll(raster, operations, classicPalette);
     return raster;
 }
 
-void rasteriseLines(std::span<const LineOp> operations, int width, int height, Raster& raster)
+Raster rasterise(std::span<const LineOp> operations, int width, int height, const Palette& palette)
+{
+    Raster raster{width, height, std::vector<Rgb>(static_cast<std::size_t>(width * height), palette.backdrop)};
+    drawAll(raster, operations, palette);
+    return raster;
+}
+
+void rasteriseLines(std::span<const LineOp> operations, int width, int height, Raster& raster,
+                    const Palette& palette)
 {
     const PixelBox area = boundsOf(operations).grown(1).intersected({0, 0, width - 1, height - 1});
     raster.pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
@@ -129,7 +137,7 @@ void rasteriseLines(std::span<const LineOp> operations, int width, int height, R
     raster.width = area.width();
     raster.height = area.height();
     raster.pixels.assign(static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height), 0u);
-    drawAll(raster, operations);
+    drawAll(raster, operations, palette);
 }
 
 PixelBox boundsOf(std::span<const LineOp> operations)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/canvas.h"
+#include "runtime/palette.h"
 
 #include <span>
 #include <vector>
@@ -54,12 +55,19 @@ struct Raster
 // raster are dropped.
 Raster rasterise(std::span<const LineOp> operations, int width, int height);
 
+// The same lines in the palette's colours on its backdrop: every pixel is
+// opaque, so the picture never depends on what lies under it.
+Raster rasterise(std::span<const LineOp> operations, int width, int height, const Palette& palette);
+
 // The same picture, width x height, but only the part that holds lines: the
 // box of every drawn pixel, with a transparent border one pixel wide, so that
-// scaling it never smears a line over the box's edge. The raster's pixel
-// buffer is reused: it is reserved once for a whole picture, so that later
-// pictures of that size never allocate, and only the box's pixels are written.
-void rasteriseLines(std::span<const LineOp> operations, int width, int height, Raster& raster);
+// scaling it never smears a line over the box's edge. The lines take the
+// palette's colours; the backdrop is left to whoever shows the raster. The
+// raster's pixel buffer is reused: it is reserved once for a whole picture,
+// so that later pictures of that size never allocate, and only the box's
+// pixels are written.
+void rasteriseLines(std::span<const LineOp> operations, int width, int height, Raster& raster,
+                    const Palette& palette = classicPalette);
 
 // The box of every pixel the operations draw, wherever it lies.
 PixelBox boundsOf(std::span<const LineOp> operations);
