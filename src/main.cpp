@@ -14,8 +14,9 @@
 
 int main(int argc, char* argv[])
 {
-    if (const auto exitStatus = startup::handleCommandLine(argc, argv))
-        return *exitStatus;
+    const startup::CommandLine commandLine = startup::handleCommandLine(argc, argv);
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
 
     ui::silenceFontShapingWarnings();
     QApplication app(argc, argv);
@@ -26,6 +27,8 @@ int main(int argc, char* argv[])
     runtime::SeededRandom random;
     runtime::SystemClock clock;
     ui::Form1 window(random, clock);
+    if (commandLine.highContrast)
+        window.useHighContrast();
     window.show();
     ui::reportMissingJapaneseFont(window, std::cerr);
     return QApplication::exec();

@@ -11,35 +11,11 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-
-
-def wait_for(find, what, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.2)
-    sys.exit("FAIL: " + what)
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "support"))
+from atspi_checks import check, descendants, report, wait_for  # noqa: E402
 
 def find_application():
     for app in pyatspi.Registry.getDesktop(0):
@@ -60,7 +36,7 @@ def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     drill = subprocess.Popen([program], env=env, stderr=subprocess.DEVNULL)
     try:
-        app = wait_for(find_application, "no application named 浮力の練習 on the accessibility bus")
+        app = wait_for("an application named 浮力の練習 on the accessibility bus", find_application)
         window = app.getChildAtIndex(0)
         check(window.name == "浮力の練習", "window is named %r" % window.name)
 
@@ -87,20 +63,16 @@ def main():
         action = submit.queryAction()
         names = [action.getName(i).lower() for i in range(action.nActions)]
         action.doAction(names.index("press"))
-        wait_for(lambda: by_role_and_name(app, "text", "1問目 不正解"), "the first mark is not named 1問目 不正解")
-        notices = wait_for(lambda: by_role_and_name(app, "notification", "1問目 不正解"),
-                           "no notification 1問目 不正解")
+        wait_for("the first mark named 1問目 不正解", lambda: by_role_and_name(app, "text", "1問目 不正解"))
+        notices = wait_for("a notification 1問目 不正解",
+                           lambda: by_role_and_name(app, "notification", "1問目 不正解"))
         check(notices[0].getState().contains(pyatspi.STATE_SHOWING), "the notification is not showing")
         check(by_role_and_name(app, "text", "2問目 まだ"), "the second mark changed")
     finally:
         drill.terminate()
         drill.wait(10)
 
-    for failure in failures:
-        print("FAIL:", failure, file=sys.stderr)
-    if failures:
-        sys.exit(1)
-    print("accessibility bus: names, picture description and the mark after 入力 as expected")
+    report("accessibility bus: names, picture description and the mark after 入力 as expected")
 
 
 if __name__ == "__main__":

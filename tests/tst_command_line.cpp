@@ -20,8 +20,8 @@ namespace {
 
 const QString noDisplay = u"buoyancy-drill: 画面（ディスプレイ）に接続できません / cannot connect to a display; "
                           u"start it from the desktop"_s;
-const QString englishUsage = u"Usage: buoyancy-drill [--help | --version]"_s;
-const QString japaneseUsage = u"使い方: buoyancy-drill [--help | --version]"_s;
+const QString englishUsage = u"Usage: buoyancy-drill [--help | --version | --high-contrast]"_s;
+const QString japaneseUsage = u"使い方: buoyancy-drill [--help | --version | --high-contrast]"_s;
 
 QString firstLine(const QByteArray& output)
 {
@@ -66,6 +66,15 @@ void CommandLineTest::argumentsDecideStatusAndFirstLine_data()
     QTest::newRow("a refusal follows the locale")
         << QStringList{u"-h"_s} << QStringList{u"LANG=ja_JP.UTF-8"_s} << 2 << false
         << u"buoyancy-drill: 使えない引数です: '-h'（buoyancy-drill --help を参照）"_s;
+
+    QTest::newRow("--high-contrast is taken and opens the window, which needs a display")
+        << QStringList{u"--high-contrast"_s} << QStringList{} << 1 << false << noDisplay;
+    QTest::newRow("--high-contrast takes no second argument")
+        << QStringList{u"--high-contrast"_s, u"--help"_s} << QStringList{} << 2 << false
+        << u"buoyancy-drill: unknown argument '--help' (see buoyancy-drill --help)"_s;
+    QTest::newRow("--high-contrast is spelt out")
+        << QStringList{u"--high"_s} << QStringList{} << 2 << false
+        << u"buoyancy-drill: unknown argument '--high' (see buoyancy-drill --help)"_s;
 
     QTest::newRow("no display at all") << QStringList{} << QStringList{} << 1 << false << noDisplay;
     QTest::newRow("DISPLAY names an X server that is not running")

@@ -2,10 +2,12 @@
 #include "scripted_random.h"
 #include "ui/font_check.h"
 #include "ui/form1.h"
+#include "ui/label_fit.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTest>
 
 #include <sstream>
@@ -13,9 +15,10 @@
 using namespace Qt::StringLiterals;
 
 // Run once per font set, with FONTCONFIG_FILE naming a configuration that lists
-// one directory of fonts, and FONT_SET saying which: the window must show every
-// caption whole with whichever Japanese font a machine has, and say so once
-// when it has none.
+// the directories of the set's fonts, and FONT_SET saying which: the window
+// must show every caption whole with whichever Japanese font a machine has,
+// and say so once when it has none. Run offscreen and on a real X server,
+// whose font rendering may place the last pixels of a glyph differently.
 class FontsTest : public QObject
 {
     Q_OBJECT
@@ -48,6 +51,35 @@ QString cut(const QLabel& label)
     return {};
 }
 
+// Where a glyph of the caption is missing from what the label shows: the
+// caption drawn unclipped at the label's text rectangle, at its device pixel
+// ratio, must lie inside its frame, and every pixel at least half covered by
+// a glyph there must show in the label's own painting, not its background.
+QString glyphCut(QLabel& label)
+{
+    const QMargins overflow = ui::inkOverflow(label);
+    if (!overflow.isNull())
+        return u"glyphs stand %1, %2, %3, %4 px out of the label"_s.arg(overflow.left())
+            .arg(overflow.top()).arg(overflow.right()).arg(overflow.bottom());
+    const QImage shown = label.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage glyphs(shown.size(), QImage::Format_ARGB32_Premultiplied);
+    glyphs.setDevicePixelRatio(shown.devicePixelRatio());
+    glyphs.fill(Qt::transparent);
+    {
+        QPainter painter(&glyphs);
+        painter.setFont(label.font());
+        painter.setPen(Qt::black);
+        const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextDontClip;
+        painter.drawText(ui::textRect(label), flags, label.text());
+    }
+    const QRgb background = label.palette().color(label.backgroundRole()).rgba();
+    for (int y = 0; y < glyphs.height(); ++y)
+        for (int x = 0; x < glyphs.width(); ++x)
+            if (qAlpha(glyphs.pixel(x, y)) >= 128 && shown.pixel(x, y) == background)
+                return u"the glyph pixel at device %1, %2 is not drawn"_s.arg(x).arg(y);
+    return {};
+}
+
 }  // namespace
 
 void FontsTest::captionsAreShownWhole_data()
@@ -70,10 +102,12 @@ void FontsTest::captionsAreShownWhole()
 
     const QList<QLabel*> labels = form.findChildren<QLabel*>();
     QCOMPARE(labels.size(), 6);
-    for (const QLabel* label : labels) {
+    for (QLabel* label : labels) {
         const QString where = cut(*label);
         QVERIFY2(where.isEmpty(), qPrintable(label->objectName() + u" cuts its caption: "_s + where));
-        QVERIFY(QRect(QPoint(0, 0), ui::Form1::clientSize).contains(label->geometry()));
+        const QString glyph = glyphCut(*label);
+        QVERIFY2(glyph.isEmpty(), qPrintable(label->objectName() + u" cuts a glyph: "_s + glyph));
+        QVERIFY(form.rect().contains(label->geometry()));
         // Grown or not, a label never lies over another control.
         for (const QWidget* other : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (other == label || other->isWindow() || other->testAttribute(Qt::WA_TransparentForMouseEvents))

@@ -10,6 +10,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QPalette>
@@ -125,6 +127,7 @@ private slots:
     void pictureIsItsLineListScaledAsOnePiece();
     void onlyThePaletteColoursOnTheBackground();
     void backgroundStaysLightOnADarkDesktop();
+    void highContrastDrawsTheSameLinesOnABlackFace();
     void pictureSurvivesARepaint();
     void nextPictureRepaintsOnlyWhatChanged();
 };
@@ -264,6 +267,32 @@ void PictureTest::backgroundStaysLightOnADarkDesktop()
     QVERIFY(face.lightness() > 150);
     QCOMPARE(window.picture().pixel(400, 500), face.rgb());
     QVERIFY(window.form.palette().color(QPalette::WindowText).lightness() < 60);
+}
+
+// Asked for before the window shows, as the command line does: every pixel
+// is the high-contrast raster of the same line list, the window's face is
+// its black backdrop, and the labels on it turn white.
+void PictureTest::highContrastDrawsTheSameLinesOnABlackFace()
+{
+    ScriptedRandom random;
+    random.append(workedExample);
+    FixedClock clock(u"10:20:37"_s);
+    ui::Form1 form(random, clock);
+    form.useHighContrast();
+    form.show();
+
+    const QImage device = paintedAtScreenRatio(form);
+    const qreal ratio = device.devicePixelRatio();
+    const runtime::Raster expected =
+        runtime::rasterise(form.surface().operations(), 792, 573, runtime::highContrastPalette);
+    for (int y = 0; y < 573; ++y)
+        for (int x = 0; x < 792; ++x)
+            if (device.pixel(std::floor((x + 0.5) * ratio), std::floor((y + 0.5) * ratio)) != expected.at(x, y))
+                QFAIL(qPrintable(u"pixel %1, %2 differs from the high-contrast raster"_s.arg(x).arg(y)));
+    QCOMPARE(expected.at(32, 80), runtime::Rgb{0xFFFF00FF});  // the legend cube
+    QCOMPARE(expected.at(130, 320), runtime::Rgb{0xFF808080});  // the shadow's back edge
+    QCOMPARE(form.findChild<QLabel*>(u"Label4"_s)->palette().color(QPalette::WindowText).rgb(), qRgb(255, 255, 255));
+    QCOMPARE(form.findChild<QPushButton*>(u"Command3"_s)->palette().color(QPalette::ButtonText).rgb(), qRgb(0, 0, 0));
 }
 
 void PictureTest::pictureSurvivesARepaint()

@@ -38,6 +38,11 @@ inline constexpr runtime::Rgb faceColour = runtime::classicPalette.backdrop;
 inline constexpr runtime::Rgb boxColour = 0xFFFFFFFF;
 inline constexpr runtime::Rgb textColour = 0xFF000000;
 
+// In high contrast the window's face is the picture's black backdrop, and the
+// labels on it are white (21:1); buttons and text boxes keep their own light
+// faces and black text.
+inline constexpr runtime::Rgb highContrastLabelColour = 0xFFFFFFFF;
+
 enum class Kind : std::int32_t { Label = 0, TextBox = 1, Button = 2 };
 enum class Align : std::int32_t { Left = 0, Centre = 1, Right = 2 };
 

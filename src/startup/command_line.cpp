@@ -30,15 +30,17 @@ void printLine(std::FILE* stream, const QString& text)
 QString usage()
 {
     if (messagesInJapanese()) {
-        return u"使い方: buoyancy-drill [--help | --version]\n"
+        return u"使い方: buoyancy-drill [--help | --version | --high-contrast]\n"
                u"浮力の問題を10問練習するウインドウを開きます。\n"
-               u"  --help     この説明を表示して終わります\n"
-               u"  --version  プログラムの名前と版を表示して終わります"_s;
+               u"  --help           この説明を表示して終わります\n"
+               u"  --version        プログラムの名前と版を表示して終わります\n"
+               u"  --high-contrast  図を黒い背景に、どの線もはっきり見える色で描きます"_s;
     }
-    return u"Usage: buoyancy-drill [--help | --version]\n"
+    return u"Usage: buoyancy-drill [--help | --version | --high-contrast]\n"
            u"Opens a window with a drill of ten buoyancy problems.\n"
-           u"  --help     show this help and exit\n"
-           u"  --version  show the program's name and version and exit"_s;
+           u"  --help           show this help and exit\n"
+           u"  --version        show the program's name and version and exit\n"
+           u"  --high-contrast  draw the picture on a black backdrop, every line in a strong colour"_s;
 }
 
 QString unknownArgument(const char* argument)
@@ -56,26 +58,34 @@ constexpr std::string_view noDisplay =
 
 }  // namespace
 
-std::optional<int> handleCommandLine(int argc, const char* const argv[])
+CommandLine handleCommandLine(int argc, const char* const argv[])
 {
+    CommandLine decided;
     if (argc > 1) {
         const std::string_view option = argv[1];
-        const bool known = option == "--help" || option == "--version";
+        const bool known = option == "--help" || option == "--version" || option == "--high-contrast";
         if (!known || argc > 2) {
             printLine(stderr, unknownArgument(argv[known ? 2 : 1]));
-            return 2;
+            decided.exitStatus = 2;
+            return decided;
         }
-        if (option == "--help")
+        if (option == "--help") {
             printLine(stdout, usage());
-        else
+            decided.exitStatus = 0;
+            return decided;
+        }
+        if (option == "--version") {
             printLine(stdout, u"buoyancy-drill "_s + QString::fromLatin1(BUOYANCY_DRILL_VERSION));
-        return 0;
+            decided.exitStatus = 0;
+            return decided;
+        }
+        decided.highContrast = true;
     }
     if (!displayReachable()) {
         std::fputs(noDisplay.data(), stderr);
-        return 1;
+        decided.exitStatus = 1;
     }
-    return std::nullopt;
+    return decided;
 }
 
 }  // namespace startup

@@ -4,6 +4,7 @@
 #include "session/spoken.h"
 #include "ui/announcer.h"
 #include "ui/end_program.h"
+#include "ui/placement.h"
 #include "ui/qt_text.h"
 #include "ui/raster_image.h"
 #include "ui/tail_line_edit.h"
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -99,9 +101,21 @@ void Form1::paintEvent(QPaintEvent*)
     // The picture is rasterised at one image pixel per window pixel and scaled
     // as a whole without smoothing, so on a high-DPI screen it grows with the
     // controls, stays aligned with them and keeps its hard one-pixel lines.
+    // Only a window shrunk below one device pixel per picture pixel smooths
+    // it: dropped rows and columns would lose whole lines.
     // Qt clips the drawing to the region being repainted.
     QPainter painter(this);
-    painter.drawImage(QRect(raster.left, raster.top, raster.width, raster.height), picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale * devicePixelRatioF() < 1.0);
+    painter.drawImage(QRectF(raster.left * scale, raster.top * scale, raster.width * scale, raster.height * scale),
+                      picture);
+}
+
+// A window manager adds its frame once the window is mapped, and with it the
+// window may no longer fit; the frame shows as a move of the client area.
+void Form1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    fitToScreen();
 }
 
 void Form1::closeEvent(QCloseEvent* event)
@@ -166,9 +180,8 @@ void Form1::showProblem()
     // screen pixels that a fractional scale shares between two window pixels.
     const runtime::PixelBox changed = runtime::changedBetween(shownOperations, operations).grown(1);
     shownOperations.assign(operations.begin(), operations.end());
-    runtime::rasteriseLines(operations, clientSize.width(), clientSize.height(), raster);
-    picture = imageOf(raster);
-    update(changed.left, changed.top, changed.width(), changed.height());
+    rasterisePicture();
+    update(scaledRect(QRect(changed.left, changed.top, changed.width(), changed.height()), scale));
 
     switch (drill.problem().questionKind) {
     case drill::BuoyantForce:
@@ -184,6 +197,12 @@ void Form1::showProblem()
         AskSubmergedVolume();
         break;
     }
+}
+
+void Form1::rasterisePicture()
+{
+    runtime::rasteriseLines(shownOperations, clientSize.width(), clientSize.height(), raster, *shownPalette);
+    picture = imageOf(raster);
 }
 
 void Form1::AskBuoyantForce()

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 class QButtonGroup;
@@ -14,6 +15,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace form {
+struct Control;
+struct Rect;
+}
 namespace runtime {
 class Clock;
 }
@@ -48,6 +53,15 @@ public:
     const drill::Problem& currentProblem() const { return drill.problem(); }
     const runtime::Canvas& surface() const { return drill.picture(); }
 
+    // The picture in the high-contrast palette on its black backdrop, which
+    // becomes the window's face; the labels on it turn white.
+    void useHighContrast();
+    const runtime::Palette& picturePalette() const { return *shownPalette; }
+
+    // 1 wherever the window fits its screen; below 1 the whole window, its
+    // controls, their fonts and the picture, is laid out that much smaller.
+    qreal windowScale() const { return scale; }
+
     void Form_Load();
     void Form_Activate();
     void Command1_Click();
@@ -65,13 +79,19 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
+    void layOut();
+    void fitToScreen();
+    QRect onWindow(const form::Rect& place) const;
     void placeScoreRow();
+    void fitFixedCaptions();
     void fitCaptions();
     void showProblem();
+    void rasterisePicture();
     void showPrompt(const session::Prompt& prompt);
     void showBoxes();
     void showMark(qint16 question);
@@ -102,6 +122,11 @@ private:
     StandIn* pictureArea = nullptr;
     Announcer* announcer = nullptr;
 
+    // Every control of the table with the widget made for it, for laying them out again.
+    std::vector<std::pair<const form::Control*, QWidget*>> tableControls;
+    qreal scale = 1.0;
+
+    const runtime::Palette* shownPalette = &runtime::classicPalette;
     runtime::Raster raster;
     QImage picture;  // a view of raster's pixels, no copy
     std::vector<runtime::LineOp> shownOperations;  // what raster shows

@@ -6,6 +6,7 @@
 
 #include "session/keyboard.h"
 #include "session/spoken.h"
+#include "ui/placement.h"
 #include "ui/qt_text.h"
 #include "ui/stand_in.h"
 #include "ui/tail_line_edit.h"
@@ -52,7 +53,7 @@ void Form1::nameQuestion()
     Text7->setAccessibleName(toQString(session::spoken::entryName(kind)));
     Text3->setAccessibleName(toQString(session::spoken::submittedName(kind)));
     if (drill.hasProblem()) {
-        pictureArea->setGeometry(pictureBounds(drill.picture()));
+        pictureArea->setGeometry(scaledRect(pictureBounds(drill.picture()), scale));
         // Orca's flat review speaks only an image's name, so the name carries
         // what the picture shows as well.
         const QString description = toQString(session::spoken::pictureDescription(drill.problem()));

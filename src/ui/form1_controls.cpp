@@ -7,6 +7,7 @@
 #include "form/controls.h"
 #include "ui/accessible_roles.h"
 #include "ui/announcer.h"
+#include "ui/caption_style.h"
 #include "ui/fonts.h"
 #include "ui/label_fit.h"
 #include "ui/placement.h"
@@ -21,6 +22,7 @@
 #include <QScreen>
 
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -38,13 +40,16 @@ QColor colourOf(runtime::Rgb rgb)
 
 // The classic face colour of dialog windows, fixed whatever the desktop's
 // theme: the tank's white, the water's light cyan and the shadow's black all
-// stand out on it, which a dark theme would not allow.
-QPalette lightFacePalette()
+// stand out on it, which a dark theme would not allow. In high contrast the
+// window's face is the picture's black backdrop and the labels on it are
+// white; buttons and boxes keep their light faces and black text either way.
+QPalette facePalette(runtime::Rgb face, runtime::Rgb labelText)
 {
     QPalette palette(colourOf(form::faceColour));
+    palette.setColor(QPalette::Window, colourOf(face));
     palette.setColor(QPalette::Base, colourOf(form::boxColour));
     palette.setColor(QPalette::Text, colourOf(form::textColour));
-    palette.setColor(QPalette::WindowText, colourOf(form::textColour));
+    palette.setColor(QPalette::WindowText, colourOf(labelText));
     palette.setColor(QPalette::ButtonText, colourOf(form::textColour));
     return palette;
 }
@@ -62,9 +67,10 @@ Qt::Alignment alignmentOf(form::Align align)
     return Qt::AlignLeft;
 }
 
-QLabel* makeLabel(QWidget* parent, const form::Control& control)
+QLabel* makeLabel(QWidget* parent, const form::Control& control, QStyle* captionStyle)
 {
     auto* label = new QLabel(toQString(control.caption), parent);
+    label->setStyle(captionStyle);
     label->setAlignment(alignmentOf(control.align) | Qt::AlignTop);
     label->setWordWrap(control.wordWrap);
     if (control.colours) {
@@ -93,12 +99,12 @@ QLineEdit* makeTextBox(QWidget* parent, const form::Control& control)
     return box;
 }
 
-QWidget* makeControl(QWidget* parent, const form::Control& control)
+QWidget* makeControl(QWidget* parent, const form::Control& control, QStyle* captionStyle)
 {
     QWidget* widget = nullptr;
     switch (control.kind) {
     case form::Kind::Label:
-        widget = makeLabel(parent, control);
+        widget = makeLabel(parent, control, captionStyle);
         break;
     case form::Kind::TextBox:
         widget = makeTextBox(parent, control);
@@ -108,9 +114,6 @@ QWidget* makeControl(QWidget* parent, const form::Control& control)
         break;
     }
     widget->setObjectName(QString::fromStdString(form::objectName(control)));
-    widget->setGeometry(control.place.left, control.place.top, control.place.width, control.place.height);
-    widget->setFont(control.face == form::Face::FixedPitch ? fixedPitchFont(control.points)
-                                                           : proportionalFont(control.points));
     return widget;
 }
 
@@ -119,11 +122,8 @@ QWidget* makeControl(QWidget* parent, const form::Control& control)
 void Form1::createControls()
 {
     setWindowTitle(toQString(form::windowCaption));
-    setFixedSize(clientSize);
-    setPalette(lightFacePalette());
+    setPalette(facePalette(form::faceColour, form::textColour));
     setAutoFillBackground(true);
-    if (const QScreen* screen = this->screen())
-        move(placeInArea(size(), screen->availableGeometry()));
 
     // Before any child exists, so that none is known to a screen reader by a wrong role.
     installAccessibleRoles();
@@ -148,8 +148,12 @@ void Form1::createControls()
     Command2 = new QButtonGroup(this);
     Command2->setObjectName(u"Command2"_s);
     QList<QWidget*> focusChain;
+    // The labels hold it only through a guarded pointer: gone before them, it leaves them Qt's own style.
+    auto* captionStyle = new CaptionStyle;
+    captionStyle->setParent(this);
     for (const form::Control& control : form::controls()) {
-        QWidget* widget = makeControl(this, control);
+        QWidget* widget = makeControl(this, control, captionStyle);
+        tableControls.emplace_back(&control, widget);
         if (control.kind != form::Kind::Label && control.enabled)
             focusChain.append(widget);
         if (control.name == "Command2")
@@ -193,37 +197,96 @@ void Form1::createControls()
         setTabOrder(focusChain[i - 1], focusChain[i]);
     Command2->button(0)->setFocus();
     nameControls();
+    layOut();
+    fitToScreen();
+}
+
+QRect Form1::onWindow(const form::Rect& place) const
+{
+    return scaledRect(QRect(place.left, place.top, place.width, place.height), scale);
+}
+
+// Every control at its described place and font size, at the window's scale.
+void Form1::layOut()
+{
+    setFixedSize(scaledRect(QRect(QPoint(0, 0), clientSize), scale).size());
+    for (const auto& [control, widget] : tableControls) {
+        widget->setGeometry(onWindow(control->place));
+        const qreal points = control->points * scale;
+        widget->setFont(control->face == form::Face::FixedPitch ? fixedPitchFont(points) : proportionalFont(points));
+    }
+    fitFixedCaptions();
     fitCaptions();
+}
+
+// A window larger than its screen's free area, with the frame the window
+// manager gives it, is laid out smaller as one piece until all of it fits,
+// and placed anew; a window that fits keeps its layout and its place. It
+// never grows back, so the layout changes at most when a frame first shows.
+void Form1::fitToScreen()
+{
+    const QScreen* screen = this->screen();
+    if (screen == nullptr)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins frameMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                frame.right() - client.right(), frame.bottom() - client.bottom());
+    const qreal fitting = scaleToFit(clientSize, frameMargins, available);
+    const bool placed = testAttribute(Qt::WA_Moved);
+    if (placed && fitting >= scale)
+        return;
+    if (fitting < scale) {
+        scale = fitting;
+        layOut();
+        placeScoreRow();
+        if (drill.hasProblem())
+            nameQuestion();
+        update();
+    }
+    move(placeInArea(size().grownBy(frameMargins), available));
+}
+
+void Form1::useHighContrast()
+{
+    shownPalette = &runtime::highContrastPalette;
+    setPalette(facePalette(shownPalette->backdrop, form::highContrastLabelColour));
+    if (!picture.isNull())
+        rasterisePicture();
+    update();
+}
+
+// The title and the legend never change their captions: they are fitted once
+// for each layout, and the prompts each time they change.
+void Form1::fitFixedCaptions()
+{
+    const auto down = [this](int y) { return int(std::lround(y * scale)); };
+    // The title and the legend stand above the picture: the title may reach
+    // down to the legend cube (y 65); a cut legend sentence would hide the
+    // density, so a third line may use the free 18 px below it.
+    fitLabel(*Label1, onWindow(form::find("Label1")->place), down(65));
+    fitLabel(*Label2, onWindow(form::find("Label2")->place), down(72 + 59));
 }
 
 void Form1::fitCaptions()
 {
-    const auto described = [](const char* name) {
-        const form::Rect place = form::find(name)->place;
-        return QRect(place.left, place.top, place.width, place.height);
-    };
-    // The title and the legend stand above the picture: the title may reach
-    // down to the legend cube (y 65); a cut legend sentence would hide the
-    // density, so a third line may use the free 18 px below it.
-    fitLabel(*Label1, described("Label1"), 65);
-    fitLabel(*Label2, described("Label2"), 72 + 59);
-    fitLabel(*Label3, described("Label3"), clientSize.height());
-    fitLabel(*Label4, described("Label4"), clientSize.height());
-    fitLabel(*Label5, described("Label5"), clientSize.height());
-    fitLabel(*Label6, described("Label6"), clientSize.height());
+    const auto described = [this](const char* name) { return onWindow(form::find(name)->place); };
+    fitLabel(*Label3, described("Label3"), height());
+    fitLabel(*Label4, described("Label4"), height());
+    fitLabel(*Label5, described("Label5"), height());
+    fitLabel(*Label6, described("Label6"), height());
 }
 
 void Form1::placeScoreRow()
 {
     for (qint16 i = Text1.first; i <= Text1.last; ++i) {
         const form::Control& number = *form::find("Text1", i);
-        const form::Rect place = form::placeAfterLoad(number);
-        Text1[i]->move(place.left, place.top);
+        Text1[i]->setGeometry(onWindow(form::placeAfterLoad(number)));
         Text1[i]->setText(toQString(form::textAfterLoad(number)));
     }
     for (qint16 i = Text2.first; i <= Text2.last; ++i) {
-        const form::Rect place = form::placeAfterLoad(*form::find("Text2", i));
-        Text2[i]->move(place.left, place.top);
+        Text2[i]->setGeometry(onWindow(form::placeAfterLoad(*form::find("Text2", i))));
     }
 }
 

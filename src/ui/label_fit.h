@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 
 class QLabel;
@@ -15,7 +16,21 @@ namespace ui {
 // leaves the described box exactly as it is.
 //
 // A wrapping label first uses the room below for more lines, then widens
-// until its lines fit that height.
+// until its lines fit that height. Last, glyphs that stand out of their line
+// (IPA's reach above its ascent, Droid's full-width letters below the Latin
+// font's descent), which CaptionStyle draws unclipped, get the room they
+// need: the text moves in from the side they stand out of and the box grows
+// by as much.
 void fitLabel(QLabel& label, const QRect& described, int lowestBottom);
+
+// Where QLabel draws a plain caption: its contents rectangle less the indent
+// that Qt gives a framed label without one of its own, half an "x" on each
+// side it is aligned to.
+QRect textRect(const QLabel& label);
+
+// How far the caption's glyphs, drawn at textRect as the label draws them at
+// its device pixel ratio, reach out of the label's room inside its frame on
+// each side; all zero when every glyph lies inside it.
+QMargins inkOverflow(const QLabel& label);
 
 }  // namespace ui
