@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <span>
 
 using runtime::LineOp;
 using runtime::PaletteColour;
@@ -86,6 +87,7 @@ private slots:
     void lineCountsFollowTheBlockSize();
     void pictureDrawsTheStepsInOrder();
     void highContrastPictureHoldsOnlyItsFiveColours();
+    void everyPictureLiesInItsTwoAreas();
 };
 
 void SceneTest::legendCube()
@@ -345,6 +347,38 @@ void SceneTest::highContrastPictureHoldsOnlyItsFiveColours()
     const runtime::Raster raster = runtime::rasterise(canvas.operations(), 792, 573, runtime::highContrastPalette);
     const std::set<runtime::Rgb> seen(raster.pixels.begin(), raster.pixels.end());
     QCOMPARE(seen, (std::set<runtime::Rgb>{0xFF000000, 0xFF808080, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF}));
+}
+
+// Over every problem the generator can make, the legend cube fills its area
+// and everything else lies in the tank's, reaching each of its edges.
+void SceneTest::everyPictureLiesInItsTwoAreas()
+{
+    runtime::PixelBox reached;
+    int pictures = 0;
+    for (int level = 1; level <= 3; ++level)
+        for (int width = 1; width <= 6; ++width)
+            for (int depth = 1; depth <= 4; ++depth)
+                for (int height = 2; height <= 4; ++height)
+                    for (const double above : {0.5, 1.0, 1.5}) {
+                        if (height / 2.0 <= above)
+                            continue;
+                        drill::Problem problem;
+                        problem.waterLevel = level;
+                        problem.blockWidth = width;
+                        problem.blockDepth = depth;
+                        problem.blockHeight = height;
+                        problem.heightAboveWater = above;
+                        runtime::Canvas canvas;
+                        scene::drawPicture(canvas, problem);
+                        const std::span<const LineOp> operations(canvas.operations());
+                        QCOMPARE(runtime::boundsOf(operations.first(9)), scene::legendCubeArea);
+                        const runtime::PixelBox rest = runtime::boundsOf(operations.subspan(9));
+                        QCOMPARE(rest.united(scene::tankArea), scene::tankArea);
+                        reached = reached.united(rest);
+                        ++pictures;
+                    }
+    QCOMPARE(pictures, 3 * 6 * 4 * (1 + 2 + 3));
+    QCOMPARE(reached, scene::tankArea);
 }
 
 QTEST_GUILESS_MAIN(SceneTest)

@@ -58,7 +58,7 @@ function drillLines() {
       const problem = Object.values(core.problem()).map(hexOfBits).join(' ');
       lines.push(`drill ${seed} ${question} ${problem}`);
       lines.push(`lines ${seed} ${question} ${Array.from(core.lineOperations()).join(' ')}`.trimEnd());
-      lines.push(`raster ${seed} ${question} ${fnv1a(core.picture().rgba)}`);
+      lines.push(`raster ${seed} ${question} ${fnv1a(core.picture('classic').rgba)} ${fnv1a(core.picture('highContrast').rgba)}`);
       core.typeEntry(question % 2 === 1 ? core.numberText(core.problem().expectedAnswer) : ' 1 0 0 0');
       core.submit();
       lines.push(`mark ${seed} ${question} ${['none', 'right', 'wrong'].indexOf(core.mark(question))}`);

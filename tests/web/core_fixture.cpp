@@ -3,7 +3,7 @@
 // through the same script and compare line for line. Each line is one fact:
 //   drill <seed> <question> <problem fields...> <mark>
 //   lines <seed> <question> <kind x1 y1 x2 y2 colour>...
-//   raster <seed> <question> <FNV-1a of the RGBA pixels>
+//   raster <seed> <question> <FNV-1a of the RGBA pixels, classic> <the same, high contrast>
 //   value <text> <bits of NumberValue(text)>
 //   text <bits of x> <NumberText(x)>
 // Texts are written as their UTF-16 code units in hexadecimal, doubles as
@@ -78,7 +78,8 @@ void writeQuestion(int seed, int question)
     for (std::int32_t i = 0; i < lineCount() * 6; ++i)
         std::printf(" %d", ops[i]);
     const std::size_t size = static_cast<std::size_t>(pictureWidth() * pictureHeight() * 4);
-    std::printf("\nraster %d %d %08x\n", seed, question, fnv1a(pictureRgba(), size));
+    const std::uint32_t classic = fnv1a(picturePaletteRgba(0), size);
+    std::printf("\nraster %d %d %08x %08x\n", seed, question, classic, fnv1a(picturePaletteRgba(1), size));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The picture on the page is the core's raster: read back from the canvas at
 // device pixel ratios 1, 1.5, 2 and 3, on a desktop-sized window, a
-// Chromebook, an iPad and a phone, every canvas pixel is a picture pixel's colour
-// (never a blend), and the canvas lies on whole device pixels.
+// Chromebook, an iPad and phones, every canvas pixel is a picture pixel's colour
+// (never a blend), and the canvas lies on whole device pixels. On a phone the
+// one-column layout shows the tank at a whole number of device pixels per
+// picture pixel.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -14,7 +16,9 @@ const screens = [
   { name: 'the window size at ratio 3', viewport: { width: 792, height: 573 }, ratio: 3, backing: [792 * 3, 573 * 3] },
   { name: 'a Chromebook at ratio 1.5', viewport: { width: 1366, height: 768 }, ratio: 1.5 },
   { name: 'an iPad at ratio 2', viewport: { width: 1180, height: 820 }, ratio: 2 },
-  { name: 'a phone on its side at ratio 3', viewport: { width: 844, height: 390 }, ratio: 3 },
+  { name: 'a phone on its side at ratio 3', viewport: { width: 844, height: 390 }, ratio: 3, whole: 4 },
+  { name: 'a small phone at ratio 3', viewport: { width: 320, height: 568 }, ratio: 3, whole: 2 },
+  { name: 'a phone at ratio 2', viewport: { width: 360, height: 640 }, ratio: 2, whole: 1 },
 ];
 
 for (const screen of screens) {
@@ -30,6 +34,7 @@ for (const screen of screens) {
         assert.equal(result.ratio, screen.ratio);
         // Where the window fits at a whole ratio, each picture pixel is a whole square of device pixels.
         if (screen.backing) assert.deepEqual(result.backing, screen.backing);
+        if (screen.whole) assert.deepEqual(result.scale, [screen.whole, screen.whole]);
         assert.equal(result.mismatches, 0, result.first);
         assert.ok(Math.abs(result.onScreen[0] - result.backing[0]) < 0.01, `canvas width ${result.onScreen[0]} on ${result.backing[0]} pixels`);
         assert.ok(Math.abs(result.onScreen[1] - result.backing[1]) <= 0.5, `canvas height ${result.onScreen[1]} on ${result.backing[1]} pixels`);
@@ -52,16 +57,23 @@ for (const screen of screens) {
 /**
  * Compares what the screen shows over the tank, where no control lies, with
  * the canvas's own pixels at the same device pixels: the browser puts the
- * canvas on the screen without scaling or smoothing it.
+ * canvas on the screen without scaling or smoothing it. The canvas holds the
+ * whole picture, or in the one-column layout the tank alone (its data-part).
  * @param {import('playwright-core').Page} page
  */
 async function screenAgainstCanvas(page) {
-  const region = { x: 20, y: 140, width: 390, height: 290 };
+  const region = { x: 20, y: 140, width: 370, height: 250 };
   const shot = await page.evaluate((r) => {
-    const canvas = /** @type {HTMLElement} */ (document.getElementById('picture'));
+    const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('picture'));
+    const [left, top, width] = (canvas.dataset.part ?? '0 0 792').split(' ').map(Number);
     const box = canvas.getBoundingClientRect();
-    const scale = box.width / 792;
-    return { x: box.left + r.x * scale, y: box.top + r.y * scale, width: r.width * scale, height: r.height * scale };
+    const scale = box.width / width;
+    return {
+      x: box.left + window.scrollX + (r.x - left) * scale,
+      y: box.top + window.scrollY + (r.y - top) * scale,
+      width: r.width * scale,
+      height: r.height * scale,
+    };
   }, region);
   const png = await page.screenshot({ clip: shot, scale: 'device' });
   return page.evaluate(async ({ png, shot }) => {
@@ -74,15 +86,14 @@ async function screenAgainstCanvas(page) {
     const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('picture'));
     const ratio = window.devicePixelRatio;
     const box = canvas.getBoundingClientRect();
-    const left = Math.round((shot.x - box.left) * ratio);
-    const top = Math.round((shot.y - box.top) * ratio);
+    const left = Math.round((shot.x - window.scrollX - box.left) * ratio);
+    const top = Math.round((shot.y - window.scrollY - box.top) * ratio);
     const drawn = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'))
       .getImageData(left, top, bitmap.width, bitmap.height).data;
     let mismatches = 0;
     let first = '';
     for (let i = 0; i < screen.length; i += 4) {
-      // Transparent canvas pixels show the window's face colour through.
-      const expected = drawn[i + 3] === 0 ? [192, 192, 192] : [drawn[i], drawn[i + 1], drawn[i + 2]];
+      const expected = [drawn[i], drawn[i + 1], drawn[i + 2]];
       if (expected.some((value, c) => value !== screen[i + c]) && mismatches++ === 0) {
         first = `pixel ${(i / 4) % bitmap.width},${Math.floor(i / 4 / bitmap.width)}: screen ${screen.slice(i, i + 3)} canvas ${expected}`;
       }

@@ -1,6 +1,7 @@
 // The page played by touch on the classroom's screens, in the engines whose
-// drivers have touch (WebKitGTK's WebDriver has none): the whole 792 x 573
-// layout, scaled as one piece, fills the viewport's height.
+// drivers have touch (WebKitGTK's WebDriver has none): where the viewport
+// holds the 792 x 573 layout it stands whole and centred at one CSS pixel
+// per window pixel; on a phone it is one column that scrolls down, never across.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -11,6 +12,7 @@ import { shown } from './support/drill_page.mjs';
 const screens = [
   { name: 'an iPad in landscape', width: 1180, height: 820, deviceScaleFactor: 2, mobile: true, seed: 42, in: ['chromium', 'firefox'] },
   { name: 'a Chromebook', width: 1366, height: 768, deviceScaleFactor: 1, mobile: false, seed: 59, in: ['chromium'] },
+  { name: 'a phone held upright', width: 360, height: 640, deviceScaleFactor: 3, mobile: true, seed: 8, in: ['chromium', 'firefox'] },
 ];
 
 for (const screen of screens) {

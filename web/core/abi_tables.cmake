@@ -18,7 +18,8 @@ set(published
   "KeyboardFocus|session::keyboard::Focus|${SOURCE_ROOT}/session/keyboard.h"
   "KeyboardAction|session::keyboard::Action|${SOURCE_ROOT}/session/keyboard.h"
   "ReviewText|ReviewText|${ABI_HEADER}"
-  "ReviewColumn|session::review::Column|${SOURCE_ROOT}/session/review.h")
+  "ReviewColumn|session::review::Column|${SOURCE_ROOT}/session/review.h"
+  "Palette|WebPalette|${ABI_HEADER}")
 
 set(entries "")
 foreach(item IN LISTS published)

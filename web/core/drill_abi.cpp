@@ -85,10 +85,12 @@ session::Mark markOf(std::int32_t question)
     return current().mark(question);
 }
 
-// The picture at one pixel per client-area pixel, into rgba in a canvas's byte order.
-const std::uint8_t* rgbaOf(const runtime::Canvas& picture)
+// The picture at one pixel per client-area pixel, in a palette on its
+// backdrop, into rgba in a canvas's byte order.
+const std::uint8_t* rgbaOf(const runtime::Canvas& picture, const runtime::Palette& palette)
 {
-    const runtime::Raster raster = runtime::rasterise(picture.operations(), form::clientWidth, form::clientHeight);
+    const runtime::Raster raster =
+        runtime::rasterise(picture.operations(), form::clientWidth, form::clientHeight, palette);
     rgba.resize(raster.pixels.size() * 4);
     std::size_t at = 0;
     for (const runtime::Rgb pixel : raster.pixels) {
@@ -332,11 +334,6 @@ std::int32_t pictureHeight()
     return form::clientHeight;
 }
 
-const std::uint8_t* pictureRgba()
-{
-    return rgbaOf(current().picture());
-}
-
 std::int32_t lineCount()
 {
     return static_cast<std::int32_t>(current().picture().operations().size());
@@ -493,5 +490,45 @@ const std::uint8_t* reviewPictureRgba(std::int32_t question)
     runtime::Canvas picture;
     if (isReviewRow(question))
         scene::drawPicture(picture, current().asked(question).problem);
-    return rgbaOf(picture);
+    return rgbaOf(picture, runtime::classicPalette);
+}
+
+// The palettes.
+
+namespace {
+
+const runtime::Palette& paletteOf(std::int32_t palette)
+{
+    return static_cast<WebPalette>(palette) == WebPalette::HighContrast ? runtime::highContrastPalette
+                                                                        : runtime::classicPalette;
+}
+
+}  // namespace
+
+const std::uint8_t* picturePaletteRgba(std::int32_t palette)
+{
+    return rgbaOf(current().picture(), paletteOf(palette));
+}
+
+std::int32_t paletteColour(std::int32_t palette, std::int32_t which)
+{
+    const bool high = static_cast<WebPalette>(palette) == WebPalette::HighContrast;
+    if (which == 1)
+        return rgbOf(high ? form::highContrastLabelColour : form::textColour);
+    return rgbOf(paletteOf(palette).backdrop);
+}
+
+std::int32_t pictureArea(std::int32_t part, std::int32_t field)
+{
+    const runtime::PixelBox& area = part == 0 ? scene::legendCubeArea : scene::tankArea;
+    switch (field) {
+    case 0:
+        return area.left;
+    case 1:
+        return area.top;
+    case 2:
+        return area.right;
+    default:
+        return area.bottom;
+    }
 }

@@ -123,11 +123,9 @@ WEB_EXPORT std::int32_t drillMark(std::int32_t question);
 WEB_EXPORT double drillProblem(std::int32_t field);
 WEB_EXPORT const char16_t* drillText(std::int32_t which, std::int32_t argument);
 
-// The picture at one pixel per client-area pixel, as RGBA bytes (the order of
-// a canvas's ImageData); transparent where nothing is drawn.
+// The picture's size: one pixel per client-area pixel.
 WEB_EXPORT std::int32_t pictureWidth();
 WEB_EXPORT std::int32_t pictureHeight();
-WEB_EXPORT const std::uint8_t* pictureRgba();
 
 // The picture's line operations, six numbers each: kind (0 line, 1 line to,
 // 2 box), x1, y1, x2, y2, colour 0xAARRGGBB.
@@ -166,5 +164,19 @@ enum class ReviewText : std::int32_t {
 WEB_EXPORT std::int32_t reviewRowCount();
 // A text of the review; argument is a question, 1 to reviewRowCount(), or a column.
 WEB_EXPORT const char16_t* reviewText(std::int32_t which, std::int32_t argument);
-// The picture of a question asked, as pictureRgba() gives the current one.
+// The picture of a question asked, in the classic palette on its backdrop, as
+// picturePaletteRgba() gives the current one.
 WEB_EXPORT const std::uint8_t* reviewPictureRgba(std::int32_t question);
+
+// The picture in the two palettes: 0 the classic one, 1 high contrast.
+enum class WebPalette : std::int32_t { Classic = 0, HighContrast = 1 };
+
+// The picture in a palette on the palette's own backdrop, as RGBA bytes (the
+// order of a canvas's ImageData): every pixel opaque, so that nothing the
+// page or a forced colour scheme puts under the canvas shows through.
+WEB_EXPORT const std::uint8_t* picturePaletteRgba(std::int32_t palette);
+// 0 the palette's backdrop, 1 the colour of labels on it, as 0xRRGGBB.
+WEB_EXPORT std::int32_t paletteColour(std::int32_t palette, std::int32_t which);
+// Where the picture's parts lie whatever the problem, 0 the legend cube and
+// 1 the tank: field 0 left, 1 top, 2 right, 3 bottom, each pixel included.
+WEB_EXPORT std::int32_t pictureArea(std::int32_t part, std::int32_t field);

@@ -4,6 +4,11 @@
 // node runs it too.
 
 /** @typedef {'stayed' | 'nextQuestion' | 'ended'} Step */
+/** @typedef {'classic' | 'highContrast'} PaletteName */
+/**
+ * A part of the picture by the pixels it can reach, edges included.
+ * @typedef {{ left: number, top: number, right: number, bottom: number }} Area
+ */
 /** @typedef {'none' | 'right' | 'wrong'} Mark */
 /** @typedef {'ignore' | 'pressKeypad' | 'clickFocused' | 'submit'} KeyAction */
 /** @typedef {'entry' | 'submittedBox' | 'button' | 'elsewhere'} KeyFocus */
@@ -116,6 +121,7 @@ export async function loadCore(bytes) {
   const steps = /** @type {Step[]} */ (namesOf(enums.Step));
   const marks = /** @type {Mark[]} */ (namesOf(enums.Mark));
   const keyActions = /** @type {KeyAction[]} */ (namesOf(enums.KeyboardAction));
+  const palettes = /** @type {PaletteName[]} */ (namesOf(enums.Palette));
   /** @type {Record<string, number>} */
   const constants = {};
   for (const [name, which] of Object.entries(enums.Constant)) constants[name] = abi.webConstant(which);
@@ -181,8 +187,27 @@ export async function loadCore(bytes) {
     problem() {
       return /** @type {Problem} */ (Object.fromEntries(problemFields.map((name, field) => [name, abi.drillProblem(field)])));
     },
-    /** The picture as canvas ImageData bytes, one per client-area pixel. */
-    picture() { return pictureAt(abi.pictureRgba()); },
+    /**
+     * The picture as canvas ImageData bytes, one per client-area pixel, in
+     * the palette's colours on its own backdrop: every pixel opaque.
+     */
+    picture(/** @type {PaletteName} */ palette = 'classic') {
+      return pictureAt(abi.picturePaletteRgba(palettes.indexOf(palette)));
+    },
+    /** The palette's backdrop and the colour of labels on it, as CSS colours. */
+    paletteColours(/** @type {PaletteName} */ palette) {
+      const at = palettes.indexOf(palette);
+      const colour = (/** @type {number} */ which) => /** @type {string} */ (cssColour(abi.paletteColour(at, which)));
+      return { backdrop: colour(0), labelText: colour(1) };
+    },
+    /** Where the legend cube and the tank lie in the picture, whatever the problem. */
+    pictureAreas() {
+      const area = (/** @type {number} */ part) => {
+        const [left, top, right, bottom] = [0, 1, 2, 3].map((field) => abi.pictureArea(part, field));
+        return /** @type {Area} */ ({ left, top, right, bottom });
+      };
+      return { legendCube: area(0), tank: area(1) };
+    },
     /** Six numbers per line operation: kind, x1, y1, x2, y2, colour. */
     lineOperations() {
       return new Int32Array(memory.buffer, abi.lineOperations(), abi.lineCount() * 6).slice();
@@ -234,7 +259,7 @@ export async function loadCore(bytes) {
        * @returns {string}
        */
       text(which, argument = 0) { return textAt(abi.reviewText(which, argument)); },
-      /** The picture of a question asked, as picture() gives the current one. */
+      /** The picture of a question asked, as picture() gives the current one in the classic palette. */
       picture(/** @type {number} */ question) { return pictureAt(abi.reviewPictureRgba(question)); },
     },
   };

@@ -1,12 +1,24 @@
 // Builds the window's controls from the core's table and shows what the
 // drill holds: the boxes, the prompts, the marks, the picture and the end.
 // It keeps no state of the drill; render() reads everything afresh.
+//
+// Where the viewport holds the client area at one CSS pixel per window
+// pixel, the page is the window as its table lays it out, and browser zoom
+// enlarges it until it no longer fits. Below that the controls reflow into
+// one column (picture, prompts with the answer box, keypad, marks) that
+// scrolls down and never across; the DOM, and with it the focus order and
+// what a screen reader reads, stays the table's order in both.
 
 import { createEndScreen } from './review.js';
 import { tailBox } from './tail_box.js';
 
 /** @typedef {import('./core.js').Core} Core */
 /** @typedef {import('./core.js').Control} Control */
+/** @typedef {import('./core.js').Area} Area */
+/** @typedef {import('./core.js').PaletteName} PaletteName */
+
+// Picture pixels of backdrop kept around each part cut out of the picture.
+const margin = 4;
 
 /** @param {number} rgb  0xRRGGBB */
 function cssColour(rgb) {
@@ -44,10 +56,10 @@ function makeElement(control) {
   if (control.border) element.classList.add('bordered');
   if (control.wordWrap) element.classList.add('wraps');
   const style = element.style;
-  style.left = `${control.left}px`;
-  style.top = `${control.top}px`;
-  style.width = `${control.width}px`;
-  style.height = `${control.height}px`;
+  style.setProperty('--left', `${control.left}px`);
+  style.setProperty('--top', `${control.top}px`);
+  style.setProperty('--width', `${control.width}px`);
+  style.setProperty('--height', `${control.height}px`);
   style.fontSize = `${control.points}pt`;
   style.textAlign = control.align;
   if (control.background) style.background = control.background;
@@ -56,8 +68,58 @@ function makeElement(control) {
 }
 
 /**
+ * Where each control stands in the one column: its row and its first column
+ * of a grid of 30, which share out evenly into thirds (the keypad), fifths
+ * (the marks) and the answer row, and how many it spans. The keypad keeps
+ * its rows and columns from the table; the marks go five to a row under
+ * their numbers.
+ * @param {Control[]} controls
+ * @param {number} questionCount
+ * @returns {Map<string, [number, number, number]>}
+ */
+function columnCells(controls, questionCount) {
+  /** @type {Map<string, [number, number, number]>} */
+  const cells = new Map([
+    ['Label1', [1, 1, 20]], ['Command1', [1, 21, 10]],
+    ['legend-cube', [2, 1, 6]], ['Label2', [2, 7, 24]],
+    ['picture', [3, 1, 30]],
+    ['Label3', [4, 1, 30]], ['Label4', [5, 1, 30]],
+    ['Label5', [6, 1, 8]], ['Text3', [6, 9, 12]], ['Label6', [6, 21, 10]],
+    ['Text7', [7, 1, 30]],
+    ['Command3', [12, 1, 20]], ['Command5', [12, 21, 10]],
+  ]);
+  const keys = controls.filter((control) => control.name === 'Command2');
+  const firstLeft = Math.min(...keys.map((key) => key.left));
+  const firstTop = Math.min(...keys.map((key) => key.top));
+  for (const key of keys) {
+    // Neighbouring keys overlap by a pixel: 49 px wide, 48 apart.
+    const column = Math.round((key.left - firstLeft) / (key.width - 1));
+    const row = Math.round((key.top - firstTop) / (key.height - 1));
+    cells.set(key.id, [8 + row, 1 + column * 10, 10]);
+  }
+  const perRow = questionCount / 2;
+  for (const box of controls.filter((control) => control.name === 'Text1' || control.name === 'Text2')) {
+    const half = box.index <= perRow ? 0 : 1;
+    const row = 13 + 2 * half + (box.name === 'Text2' ? 1 : 0);
+    cells.set(box.id, [row, 1 + 6 * (box.index - 1 - perRow * half), 6]);
+  }
+  return cells;
+}
+
+/**
+ * @param {HTMLElement} element
+ * @param {[number, number, number] | undefined} cell
+ */
+function placeInColumn(element, cell) {
+  if (!cell) return;
+  element.style.setProperty('--row', String(cell[0]));
+  element.style.setProperty('--column', String(cell[1]));
+  element.style.setProperty('--span', String(cell[2]));
+}
+
+/**
  * @param {Core} core
- * @param {HTMLElement} form     the client area, 792 x 573 CSS pixels before scaling
+ * @param {HTMLElement} form     the client area, 792 x 573 CSS pixels
  * @param {HTMLCanvasElement} canvas
  * @param {HTMLElement} announcer  a live region
  */
@@ -72,11 +134,14 @@ export function createView(core, form, canvas, announcer) {
   root.setProperty('--text', cssColour(constants.textColour));
   /** Which text of the core each prompt label shows. */
   const promptTexts = { Label3: Text.statusLine, Label4: Text.question, Label5: Text.answerCaption, Label6: Text.unit };
+  const table = core.controls();
+  const cells = columnCells(table, questionCount);
   /** @type {Map<string, HTMLElement>} */
   const elements = new Map();
   // The table lists the controls in focus order, which the DOM order gives.
-  for (const control of core.controls()) {
+  for (const control of table) {
     const element = makeElement(control);
+    placeInColumn(element, cells.get(control.id));
     elements.set(control.id, element);
     form.append(element);
   }
@@ -114,50 +179,148 @@ export function createView(core, form, canvas, announcer) {
   canvas.setAttribute('aria-describedby', pictureDescription.id);
   form.append(pictureDescription);
 
-  let scale = 1;
-  // The picture at one pixel per client-area pixel, before scaling (a plain
-  // canvas rather than an OffscreenCanvas, which older iPads lack).
+  placeInColumn(canvas, cells.get('picture'));
+
+  // In the one column the legend cube stands beside its sentence, cut out of
+  // the picture at the tank's scale; the canvas above then holds the tank.
+  const legendCube = document.createElement('canvas');
+  legendCube.id = 'legend-cube';
+  legendCube.setAttribute('aria-hidden', 'true');
+  placeInColumn(legendCube, cells.get('legend-cube'));
+  form.append(legendCube);
+
+  const areas = core.pictureAreas();
+  /** @param {Area} area */
+  const withMargin = (area) => ({
+    left: area.left - margin,
+    top: area.top - margin,
+    width: area.right - area.left + 1 + 2 * margin,
+    height: area.bottom - area.top + 1 + 2 * margin,
+  });
+  const tankPart = withMargin(areas.tank);
+  const cubePart = withMargin(areas.legendCube);
+
+  // Forced colours (Windows high contrast) and a request for more contrast
+  // both take the high-contrast picture; either can change while the page is open.
+  const moreContrast = window.matchMedia('(forced-colors: active), (prefers-contrast: more)');
+  // The picture at one pixel per client-area pixel (a plain canvas rather
+  // than an OffscreenCanvas, which older iPads lack).
   const picturePixels = document.createElement('canvas');
   picturePixels.width = clientWidth;
   picturePixels.height = clientHeight;
   const pictureContext = /** @type {CanvasRenderingContext2D} */ (picturePixels.getContext('2d'));
 
-  /** Scales the client area as one piece to fit the viewport, on whole device pixels. */
+  const inColumn = () => document.documentElement.dataset.layout === 'column';
+
+  /** The window's layout where the viewport holds it, one column where not; centred on whole device pixels. */
   function fit() {
     const ratio = window.devicePixelRatio || 1;
-    const room = Math.min(window.innerWidth / clientWidth, window.innerHeight / clientHeight);
-    // The width in device pixels is whole and the corner sits on a device
-    // pixel, so the canvas below maps onto device pixels one to one.
-    const deviceWidth = Math.max(1, Math.floor(clientWidth * room * ratio));
-    scale = deviceWidth / (clientWidth * ratio);
-    const left = Math.round(((window.innerWidth - clientWidth * scale) / 2) * ratio) / ratio;
-    const top = Math.round(((window.innerHeight - clientHeight * scale) / 2) * ratio) / ratio;
-    form.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+    const column = window.innerWidth < clientWidth || window.innerHeight < clientHeight;
+    document.documentElement.dataset.layout = column ? 'column' : 'window';
+    if (column) {
+      form.style.transform = '';
+    } else {
+      const left = Math.round(((window.innerWidth - clientWidth) / 2) * ratio) / ratio;
+      const top = Math.round(((window.innerHeight - clientHeight) / 2) * ratio) / ratio;
+      form.style.transform = `translate(${left}px, ${top}px)`;
+    }
     drawPicture();
   }
 
-  /** Draws the core's raster with one canvas pixel per device pixel, nearest picture pixel each. */
+  /**
+   * Copies a part of the picture onto a canvas at `scale` device pixels per
+   * picture pixel: whole device pixels each where the scale is whole, and
+   * smoothed only when it is below one, since dropped rows and columns would
+   * lose whole lines.
+   * @param {HTMLCanvasElement} target
+   * @param {{ left: number, top: number, width: number, height: number }} part
+   * @param {number} scale
+   */
+  function paint(target, part, scale) {
+    target.dataset.part = [part.left, part.top, part.width, part.height].join(' ');
+    target.width = Math.max(1, Math.round(part.width * scale));
+    target.height = Math.max(1, Math.round(part.height * scale));
+    const context = /** @type {CanvasRenderingContext2D} */ (target.getContext('2d'));
+    context.imageSmoothingEnabled = scale < 1;
+    context.imageSmoothingQuality = 'high';
+    context.drawImage(picturePixels, part.left, part.top, part.width, part.height, 0, 0, target.width, target.height);
+  }
+
+  /**
+   * The part with a few more pixels of backdrop on its right and bottom, so
+   * that its device pixels make a whole number of CSS pixels, which the
+   * browser draws without resampling: 379 pixels at 2 device pixels each and
+   * a ratio of 3 would be 252.67 CSS pixels, drawn again a hair smaller.
+   * @param {{ left: number, top: number, width: number, height: number }} part
+   * @param {number} scale
+   * @param {number} ratio
+   */
+  function onWholeCssPixels(part, scale, ratio) {
+    const exact = (/** @type {number} */ length) => {
+      for (let extra = 0; extra < 16; ++extra) {
+        const css = ((length + extra) * scale) / ratio;
+        if (Math.abs(css - Math.round(css)) < 1e-6) return length + extra;
+      }
+      return length;
+    };
+    return scale < 1 ? part : { ...part, width: exact(part.width), height: exact(part.height) };
+  }
+
+  /** Sets a canvas's CSS size to its pixels and moves its corner onto a device pixel. */
+  function onDevicePixels(/** @type {HTMLCanvasElement} */ target) {
+    const ratio = window.devicePixelRatio || 1;
+    target.style.width = `${target.width / ratio}px`;
+    target.style.height = `${target.height / ratio}px`;
+    // The browser draws a box at whole CSS pixels, so the corner goes to the
+    // nearest whole CSS pixel that is also a whole device pixel (every second
+    // one at a ratio of 1.5). A relative offset rather than a transform, which
+    // would have the browser resample the canvas.
+    let step = 1;
+    while (step < 8 && Math.abs(step * ratio - Math.round(step * ratio)) > 1e-6) ++step;
+    target.style.left = '0';
+    target.style.top = '0';
+    const box = target.getBoundingClientRect();
+    const shift = (/** @type {number} */ at) => Math.round(at / step) * step - at;
+    target.style.left = `${shift(box.left + window.scrollX)}px`;
+    target.style.top = `${shift(box.top + window.scrollY)}px`;
+  }
+
+  /** Draws the core's raster in the palette the page asks for, as the layout shows it. */
   function drawPicture() {
     const ratio = window.devicePixelRatio || 1;
-    const { width, height, rgba } = core.picture();
-    const deviceWidth = Math.max(1, Math.round(width * scale * ratio));
-    const deviceHeight = Math.max(1, Math.round(height * scale * ratio));
-    canvas.width = deviceWidth;
-    canvas.height = deviceHeight;
-    const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
-    if (deviceWidth === width && deviceHeight === height) {
-      context.putImageData(new ImageData(rgba, width, height), 0, 0);
+    /** @type {PaletteName} */
+    const palette = moreContrast.matches ? 'highContrast' : 'classic';
+    const colours = core.paletteColours(palette);
+    root.setProperty('--backdrop', colours.backdrop);
+    root.setProperty('--label-text', colours.labelText);
+    const { width, height, rgba } = core.picture(palette);
+    const image = new ImageData(rgba, width, height);
+    pictureContext.putImageData(image, 0, 0);
+    if (inColumn()) {
+      // As many whole device pixels per picture pixel as the column's width
+      // allows, and the cube at the tank's scale, so that it stays the unit
+      // of the block's cubes.
+      const room = form.clientWidth;
+      const style = window.getComputedStyle(form);
+      const inner = room - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+      const fitting = (inner * ratio) / tankPart.width;
+      const scale = fitting >= 1 ? Math.floor(fitting) : fitting;
+      paint(canvas, onWholeCssPixels(tankPart, scale, ratio), scale);
+      paint(legendCube, onWholeCssPixels(cubePart, scale, ratio), scale);
+      onDevicePixels(canvas);
+      onDevicePixels(legendCube);
     } else {
-      // Scaled up without smoothing: each device pixel takes the colour of
-      // the picture pixel under its centre, so every picture pixel covers
-      // whole device pixels and no two colours are ever blended.
-      pictureContext.putImageData(new ImageData(rgba, width, height), 0, 0);
-      // Only on a screen too small for one device pixel per picture pixel
-      // is the picture shrunk, and then smoothly: dropped rows and columns
-      // would lose whole lines.
-      context.imageSmoothingEnabled = deviceWidth < width;
-      context.imageSmoothingQuality = 'high';
-      context.drawImage(picturePixels, 0, 0, deviceWidth, deviceHeight);
+      for (const property of ['width', 'height', 'left', 'top']) canvas.style.removeProperty(property);
+      if (Math.round(width * ratio) === width) {
+        canvas.dataset.part = `0 0 ${width} ${height}`;
+        canvas.width = width;
+        canvas.height = height;
+        /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d')).putImageData(image, 0, 0);
+      } else {
+        // Scaled up without smoothing: each device pixel takes the colour of
+        // the picture pixel under its centre, so no two colours are blended.
+        paint(canvas, { left: 0, top: 0, width, height }, ratio);
+      }
     }
     pictureDescription.textContent = core.text(Text.spokenPicture);
   }
@@ -193,6 +356,9 @@ export function createView(core, form, canvas, announcer) {
   }
 
   window.addEventListener('resize', fit);
+  moreContrast.addEventListener('change', drawPicture);
+  // Text in a font that arrives late can move the picture's row off its device pixel.
+  document.fonts?.ready.then(() => { if (inColumn()) drawPicture(); });
   fit();
 
   return {

@@ -85,7 +85,9 @@ export function shown(page) {
  * Holds the canvas to the core's raster: every canvas pixel must be the
  * colour of a picture pixel under it (exactly the one, where each picture
  * pixel covers a whole block of device pixels), so no colour is blended, and
- * the canvas must sit on the screen one canvas pixel per device pixel.
+ * the canvas must sit on the screen one canvas pixel per device pixel. The
+ * canvas may show a part of the picture (the tank, or the legend cube, in the
+ * one-column layout): its data-part says which, "left top width height".
  * @param {import('playwright-core').Page} page
  * @param {{ width: number, height: number, rgba: Uint8ClampedArray }} picture
  * @param {string} id  the canvas: the window's picture, or another drawing of a problem
@@ -100,16 +102,18 @@ export function compareCanvas(page, picture, id = 'picture') {
     const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById(id));
     const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
     const actual = new Uint32Array(context.getImageData(0, 0, canvas.width, canvas.height).data.buffer);
-    const kx = canvas.width / width;
-    const ky = canvas.height / height;
+    const [partLeft, partTop, partWidth, partHeight] = (canvas.dataset.part ?? `0 0 ${width} ${height}`)
+      .split(' ').map(Number);
+    const kx = canvas.width / partWidth;
+    const ky = canvas.height / partHeight;
     let mismatches = 0;
     let first = '';
     for (let y = 0; y < canvas.height; ++y) {
-      const top = Math.floor(y / ky);
-      const bottom = Math.min(height - 1, Math.ceil((y + 1) / ky) - 1);
+      const top = partTop + Math.floor(y / ky);
+      const bottom = Math.min(partTop + partHeight - 1, partTop + Math.ceil((y + 1) / ky) - 1);
       for (let x = 0; x < canvas.width; ++x) {
-        const left = Math.floor(x / kx);
-        const right = Math.min(width - 1, Math.ceil((x + 1) / kx) - 1);
+        const left = partLeft + Math.floor(x / kx);
+        const right = Math.min(partLeft + partWidth - 1, partLeft + Math.ceil((x + 1) / kx) - 1);
         const colour = actual[y * canvas.width + x];
         let found = false;
         for (let py = top; py <= bottom && !found; ++py) {
@@ -126,6 +130,7 @@ export function compareCanvas(page, picture, id = 'picture') {
       backing: [canvas.width, canvas.height],
       onScreen: [box.width * ratio, box.height * ratio],
       corner: [box.left * ratio, box.top * ratio],
+      scale: [kx, ky],
       ratio,
     };
   }, { raster, width: picture.width, height: picture.height, id });

@@ -98,15 +98,33 @@ export async function playTen(tab, how, seed) {
   assert.deepEqual(await problems(), []);
 }
 
+/** The layout the page takes on a viewport: the window's where it holds 792 x 573 CSS pixels, else one column. */
+export function layoutFor(/** @type {{ width: number, height: number }} */ viewport) {
+  return viewport.width >= 792 && viewport.height >= 573 ? 'window' : 'column';
+}
+
 /**
- * The window's layout, scaled as one piece, fills the viewport's height or width.
+ * The page fits its screen: where the screen holds the window's 792 x 573
+ * layout at one CSS pixel per window pixel, the whole window stands centred
+ * at that size (browser zoom is what enlarges it); on a narrower or lower
+ * screen the controls stand in one column that never scrolls across.
  * @param {Tab} tab  @param {import('./engines.mjs').Screen} screen
  */
 export async function assertFits(tab, screen) {
-  const box = await tab.evaluate(() => document.getElementById('form')?.getBoundingClientRect().toJSON());
-  const fillsHeight = box.height > screen.height - 2 && box.height <= screen.height && box.width <= screen.width;
-  const fillsWidth = box.width > screen.width - 2 && box.width <= screen.width && box.height <= screen.height;
-  assert.ok(fillsHeight || fillsWidth, `form at ${JSON.stringify(box)} on ${screen.width} x ${screen.height}`);
+  const placed = await tab.evaluate(() => {
+    const root = document.documentElement;
+    const box = /** @type {HTMLElement} */ (document.getElementById('form')).getBoundingClientRect();
+    return { layout: root.dataset.layout, box: [box.x, box.y, box.width, box.height], across: root.scrollWidth - root.clientWidth };
+  });
+  const where = `form at ${placed.box} on ${screen.width} x ${screen.height}`;
+  assert.equal(placed.layout, layoutFor(screen), where);
+  if (placed.layout === 'window') {
+    const [x, y, width, height] = placed.box;
+    assert.deepEqual([width, height], [792, 573], where);
+    assert.ok(Math.abs(x - (screen.width - width) / 2) <= 1 && Math.abs(y - (screen.height - height) / 2) <= 1, where);
+  } else {
+    assert.equal(placed.across, 0, `${where}: nothing to scroll across`);
+  }
 }
 
 /**
@@ -312,7 +330,7 @@ table.push(
     },
   },
   {
-    name: 'usable at the widths of Split View: the whole window shows and every control takes its own clicks',
+    name: 'usable at the widths of Split View: every control shows, whole or in one column, and takes its own clicks',
     async run(tab, screen, context) {
       await openSeededTab(tab, 14);
       const mirror = await mirrorDrill(14);
@@ -324,13 +342,13 @@ table.push(
             continue;
           }
           await tab.resize(view.width, view.height);
-          await waitFor(tab, ({ width, height }) => {
-            const box = /** @type {HTMLElement} */ (document.getElementById('form')).getBoundingClientRect();
-            return innerWidth === width && innerHeight === height && box.right <= width + 0.5 && box.bottom <= height + 0.5
-              && Math.min(width - box.width, height - box.height) < 2;
-          }, view);
+          await waitFor(tab, ({ width, height, layout }) => innerWidth === width && innerHeight === height
+            && document.documentElement.dataset.layout === layout
+            && document.documentElement.scrollWidth <= width, { ...view, layout: layoutFor(view) });
+          // In one column a control may lie further down: it is scrolled to, as a pupil would.
           const hidden = await tab.evaluate(() => Array.from(document.querySelectorAll('#form .control'))
             .filter((control) => {
+              control.scrollIntoView({ block: 'center' });
               const box = control.getBoundingClientRect();
               return document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2) !== control;
             })
