@@ -1,11 +1,11 @@
-"""What the scripts that read the real program over AT-SPI share: checks that
-collect their failures, waiting for a sign from the program, and walking its
-accessible tree."""
+"""What the scripts that check the real program over AT-SPI and report every
+failure at the end share: checks that collect their failures, waiting for a
+sign from the program, and walking its accessible tree."""
 
 import sys
-import time
 
-from gi.repository import GLib
+from accessible_window import Failure
+from accessible_window import wait_for as wait_for_sign
 
 failures = []
 
@@ -18,16 +18,10 @@ def check(condition, message):
 def wait_for(what, probe, timeout=20.0):
     """Polls probe until it returns something true, letting AT-SPI events in;
     ends the script with a failure naming what never came."""
-    deadline = time.monotonic() + timeout
-    while True:
-        while GLib.MainContext.default().iteration(False):
-            pass
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            sys.exit(f"FAIL: timed out waiting for {what}")
-        time.sleep(0.05)
+    try:
+        return wait_for_sign(what, probe, timeout)
+    except Failure as failure:
+        sys.exit(f"FAIL: {failure}")
 
 
 def descendants(node):
