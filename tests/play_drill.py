@@ -178,7 +178,7 @@ def read_problem(program, question):
     # The block's size comes from the picture's description; the drawing must show the same block.
     description = program.picture_description()
     check(description, f"question {question}: the picture has no description")
-    said = re.fullmatch(r"横(\d)cm、奥行き(\d)cm、高さ(\d)cmの物体が、水面から(\d(?:\.5)?)cm出ています",
+    said = re.fullmatch(r"横(\d)センチ、奥行き(\d)センチ、高さ(\d)センチの物体が、水面から(\d(?:\.5)?)センチ出ています",
                         description)
     check(said, f"question {question}: picture description {description!r}")
     width, depth, height, above = int(said[1]), int(said[2]), int(said[3]), float(said[4])
@@ -197,12 +197,14 @@ def read_problem(program, question):
 def answer(program, question, value):
     """Keys in the answer, submits it and returns the mark it got."""
     typed = number_text(value)
-    for c in typed.replace(" ", ""):
+    # A screen reader reads the boxes without the keypad's blanks: " 1. 5" as "1.5".
+    read = typed.replace(" ", "")
+    for c in read:
         program.press("." if c == "." else int(c))
-    wait_for(f"the entry {typed!r}", lambda: program.box_text(ENTRY) == typed)
+    wait_for(f"the entry {typed!r}", lambda: program.box_text(ENTRY) == read)
     program.click(*SUBMIT)
     return wait_for(f"the mark of question {question}",
-                    lambda: program.box_text(ANSWER_BOX) == typed and program.box_text(mark_box(question)))
+                    lambda: program.box_text(ANSWER_BOX) == read and program.box_text(mark_box(question)))
 
 
 def check_centred(program):

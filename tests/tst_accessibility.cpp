@@ -67,6 +67,7 @@ struct ScriptedForm
         form.show();
         if (!QTest::qWaitForWindowActive(&form))
             qFatal("the window did not become active");
+        saidAtStart = announcements();
         heard.clear();
     }
 
@@ -83,10 +84,13 @@ struct ScriptedForm
     ScriptedRandom random;
     FixedClock clock{u"10:20:37"_s};
     ui::Form1 form{random, clock};
+    QStringList saidAtStart;
 };
 
 // Buoyant force on a 3 x 2 x 2 block half a centimetre out: expects 9.
 const std::vector<float> buoyantNine = scriptFor(1, 3, 2, 2, 0.5, 1);
+const QString buoyantNineSaid = u"1問目。横3センチ、奥行き2センチ、高さ2センチの物体が、水面から0.5センチ出ていて、"
+                                u"1.5センチ沈んでいます。物体にはたらく浮力は？ 単位はグラムじゅう"_s;
 
 std::vector<float> twoProblems(const std::vector<float>& first, const std::vector<float>& second)
 {
@@ -126,10 +130,18 @@ private slots:
     void boxesAndPictureFollowTheQuestion();
     void pictureIsAGraphicThatTakesNoClickNorFocus();
     void accessibleHelpersPaintNothing();
+    void firstQuestionIsSaidWhenTheWindowIsActive();
+    void announcementsAreStatusBarNotifications();
+    void keypadPressesSayTheEntry();
     void submitAnnouncesTheResultAndNamesTheMark_data();
     void submitAnnouncesTheResultAndNamesTheMark();
     void sameResultTwiceIsAnnouncedTwice();
+    void tenthSubmitSaysTheFinalScore();
     void nextAnnouncesTheNewQuestion();
+    void keysThatDoNothingSayAHintAndChangeNothing_data();
+    void keysThatDoNothingSayAHintAndChangeNothing();
+    void answerBoxesReadWithoutTheKeypadsBlanks();
+    void screenReaderEditsReachTheDrill();
 
     void keyboard_data();
     void keyboard();
@@ -169,6 +181,9 @@ void AccessibilityTest::controlNames_data()
     QTest::newRow("zero") << u"Command2_0"_s << u"0"_s << QAccessible::Button;
     QTest::newRow("unanswered first mark") << u"Text2_1"_s << u"1問目 まだ"_s << QAccessible::EditableText;
     QTest::newRow("unanswered tenth mark") << u"Text2_10"_s << u"10問目 まだ"_s << QAccessible::EditableText;
+    QTest::newRow("the legend as a sentence of its own")
+        << u"Label2"_s << u"図の立方体を一辺が1センチの立方体とし、水の密度を1平方センチあたり1グラムとします"_s
+        << QAccessible::StaticText;
 }
 
 void AccessibilityTest::controlNames()
@@ -200,15 +215,15 @@ void AccessibilityTest::boxesAndPictureFollowTheQuestion_data()
     QTest::addColumn<QString>("picture");
 
     QTest::newRow("buoyant force") << buoyantNine << u"浮力の答えを入力"_s << u"送った浮力の答え"_s
-                                   << u"横3cm、奥行き2cm、高さ2cmの物体が、水面から0.5cm出ています"_s;
+                                   << u"横3センチ、奥行き2センチ、高さ2センチの物体が、水面から0.5センチ出ています"_s;
     QTest::newRow("pressure") << scriptFor(2, 1, 4, 4, 1.5, 2) << u"圧力の答えを入力"_s << u"送った圧力の答え"_s
-                              << u"横1cm、奥行き4cm、高さ4cmの物体が、水面から1.5cm出ています"_s;
+                              << u"横1センチ、奥行き4センチ、高さ4センチの物体が、水面から1.5センチ出ています"_s;
     QTest::newRow("force from the water") << scriptFor(3, 6, 1, 3, 1.0, 3) << u"力の答えを入力"_s
                                           << u"送った力の答え"_s
-                                          << u"横6cm、奥行き1cm、高さ3cmの物体が、水面から1cm出ています"_s;
+                                          << u"横6センチ、奥行き1センチ、高さ3センチの物体が、水面から1センチ出ています"_s;
     QTest::newRow("volume under water") << scriptFor(1, 2, 3, 2, 0.5, 4) << u"体積の答えを入力"_s
                                         << u"送った体積の答え"_s
-                                        << u"横2cm、奥行き3cm、高さ2cmの物体が、水面から0.5cm出ています"_s;
+                                        << u"横2センチ、奥行き3センチ、高さ2センチの物体が、水面から0.5センチ出ています"_s;
 }
 
 void AccessibilityTest::boxesAndPictureFollowTheQuestion()
@@ -248,33 +263,79 @@ void AccessibilityTest::accessibleHelpersPaintNothing()
     window.click(u"Command3"_s);  // shows the announcer as well
     const QImage withHelpers = window.form.grab().toImage();
     window.find(u"picture"_s)->hide();
-    for (QWidget* child : window.form.findChildren<QWidget*>())
-        if (QAccessible::queryAccessibleInterface(child)->role() == QAccessible::Notification)
+    for (QWidget* child : window.form.findChildren<QWidget*>()) {
+        const QAccessible::Role role = QAccessible::queryAccessibleInterface(child)->role();
+        if (role == QAccessible::Notification || role == QAccessible::StatusBar)
             child->hide();
+    }
     QCOMPARE(window.form.grab().toImage(), withHelpers);
+}
+
+void AccessibilityTest::firstQuestionIsSaidWhenTheWindowIsActive()
+{
+    ScriptedForm window(buoyantNine);
+    QCOMPARE(window.saidAtStart, QStringList{buoyantNineSaid});
+    // Coming back to the window from another says nothing again.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    window.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    QVERIFY(announcements().isEmpty());
+}
+
+// Orca says "notification" (通知) before every notification but one that
+// belongs to a status bar.
+void AccessibilityTest::announcementsAreStatusBarNotifications()
+{
+    ScriptedForm window(buoyantNine);
+    window.click(u"Command3"_s);
+    const QList<Heard> shown = heard;
+    QList<QAccessibleInterface*> notifications;
+    for (QWidget* child : window.form.findChildren<QWidget*>())
+        if (accessibleOf(child)->role() == QAccessible::Notification)
+            notifications << accessibleOf(child);
+    QCOMPARE(notifications.size(), 1);
+    QCOMPARE(notifications.front()->parent()->role(), QAccessible::StatusBar);
+    QCOMPARE(notifications.front()->parent()->parent(), accessibleOf(&window.form));
+    QVERIFY(notifications.front()->parent()->text(QAccessible::Name).isEmpty());
+    QVERIFY(!shown.isEmpty());
+}
+
+void AccessibilityTest::keypadPressesSayTheEntry()
+{
+    ScriptedForm window(buoyantNine);
+    for (const int key : {2, 11, 5, 10})
+        window.click(u"Command2_"_s + QString::number(key));
+    QCOMPARE(announcements(), (QStringList{u"2"_s, u"2てん"_s, u"2.5"_s, u"空欄"_s}));
 }
 
 void AccessibilityTest::submitAnnouncesTheResultAndNamesTheMark_data()
 {
     QTest::addColumn<QList<int>>("keys");
-    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("mark");
 
-    QTest::newRow("right") << QList<int>{9} << u"1問目 正解"_s;
-    QTest::newRow("wrong") << QList<int>{8} << u"1問目 不正解"_s;
-    QTest::newRow("empty entry is wrong") << QList<int>{} << u"1問目 不正解"_s;
+    QTest::newRow("right") << QList<int>{9} << u"1問目、正解。ここまで1問中1問正解"_s << u"1問目 正解"_s;
+    QTest::newRow("wrong") << QList<int>{8} << u"1問目、不正解。ここまで1問中0問正解"_s << u"1問目 不正解"_s;
+    QTest::newRow("empty entry is wrong") << QList<int>{} << u"1問目、不正解。ここまで1問中0問正解"_s
+                                          << u"1問目 不正解"_s;
 }
 
 void AccessibilityTest::submitAnnouncesTheResultAndNamesTheMark()
 {
     QFETCH(QList<int>, keys);
-    QFETCH(QString, result);
+    QFETCH(QString, said);
+    QFETCH(QString, mark);
     ScriptedForm window(buoyantNine);
     for (const int key : keys)
         window.click(u"Command2_"_s + QString::number(key));
+    heard.clear();
     window.click(u"Command3"_s);
 
-    QCOMPARE(announcements(), QStringList{result});
-    QCOMPARE(window.name(u"Text2_1"_s), result);
+    QCOMPARE(announcements(), QStringList{said});
+    QCOMPARE(window.name(u"Text2_1"_s), mark);
     QCOMPARE(window.name(u"Text2_2"_s), u"2問目 まだ"_s);
     QCOMPARE(QApplication::focusWidget(), window.find(u"Command3"_s));
 }
@@ -284,7 +345,26 @@ void AccessibilityTest::sameResultTwiceIsAnnouncedTwice()
     ScriptedForm window(buoyantNine);
     window.click(u"Command3"_s);
     window.click(u"Command3"_s);
-    QCOMPARE(announcements(), (QStringList{u"1問目 不正解"_s, u"1問目 不正解"_s}));
+    const QString said = u"1問目、不正解。ここまで1問中0問正解"_s;
+    QCOMPARE(announcements(), (QStringList{said, said}));
+}
+
+void AccessibilityTest::tenthSubmitSaysTheFinalScore()
+{
+    std::vector<float> ten;
+    for (int n = 1; n <= 10; ++n)
+        ten.insert(ten.end(), buoyantNine.begin(), buoyantNine.end());
+    ScriptedForm window(ten);
+    for (int n = 1; n <= 9; ++n) {
+        window.click(u"Command2_"_s + (n <= 6 ? u"9"_s : u"8"_s));
+        window.click(u"Command3"_s);
+        window.click(u"Command5"_s);
+    }
+    window.click(u"Command2_9"_s);
+    heard.clear();
+    window.click(u"Command3"_s);
+    // Said before the tenth 次 ends the program.
+    QCOMPARE(announcements(), QStringList{u"10問目、正解。結果は10問中7問正解。次で終わります"_s});
 }
 
 void AccessibilityTest::nextAnnouncesTheNewQuestion()
@@ -295,17 +375,106 @@ void AccessibilityTest::nextAnnouncesTheNewQuestion()
     heard.clear();
     window.click(u"Command5"_s);
 
-    QCOMPARE(announcements(), QStringList{u"2問目、物体は 2.5ｃｍ沈んでいます、物体が受ける水からの圧力は？"_s});
+    QCOMPARE(announcements(),
+             QStringList{u"2問目。横1センチ、奥行き1センチ、高さ4センチの物体が、水面から1.5センチ出ていて、"
+                         u"2.5センチ沈んでいます。物体が受ける水からの圧力は？ 単位はグラムじゅう毎平方センチ"_s});
     QCOMPARE(QApplication::focusWidget(), window.find(u"Command5"_s));
     QCOMPARE(window.name(u"Text7"_s), u"圧力の答えを入力"_s);
     QCOMPARE(window.name(u"Text2_1"_s), u"1問目 正解"_s);
     QCOMPARE(accessibleOf(window.find(u"picture"_s))->text(QAccessible::Description),
-             u"横1cm、奥行き1cm、高さ4cmの物体が、水面から1.5cm出ています"_s);
+             u"横1センチ、奥行き1センチ、高さ4センチの物体が、水面から1.5センチ出ています"_s);
+}
 
-    // "次" before an answer says nothing: nothing changed.
+void AccessibilityTest::keysThatDoNothingSayAHintAndChangeNothing_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("typed");  // a key typed on the focused control, or else a click
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("次 before an answer was sent") << u"Command5"_s << false << u"先に答えを入力してください"_s;
+    QTest::newRow("a letter typed on 次") << u"Command5"_s << true << u"数字と小数点で答えます"_s;
+    QTest::newRow("a letter typed on a keypad key") << u"Command2_4"_s << true << u"数字と小数点で答えます"_s;
+}
+
+void AccessibilityTest::keysThatDoNothingSayAHintAndChangeNothing()
+{
+    QFETCH(QString, focus);
+    QFETCH(bool, typed);
+    QFETCH(QString, hint);
+    ScriptedForm window(buoyantNine);
+    window.click(u"Command2_7"_s);
+    window.find(focus)->setFocus();
+    const QImage before = window.form.grab().toImage();
     heard.clear();
-    window.click(u"Command5"_s);
-    QVERIFY(announcements().isEmpty());
+
+    if (typed) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::NoModifier);
+    } else {
+        window.click(focus);
+    }
+
+    QCOMPARE(announcements(), QStringList{hint});
+    QCOMPARE(window.form.grab().toImage(), before);
+    QCOMPARE(window.entry(), u" 7"_s);
+    QCOMPARE(window.form.currentQuestionNumber(), qint16{1});
+    QCOMPARE(QApplication::focusWidget(), window.find(focus));
+}
+
+void AccessibilityTest::answerBoxesReadWithoutTheKeypadsBlanks()
+{
+    ScriptedForm window(buoyantNine);
+    for (const int key : {2, 11, 5})
+        window.click(u"Command2_"_s + QString::number(key));
+    window.click(u"Command3"_s);
+    QCOMPARE(window.entry(), u" 2. 5"_s);
+
+    for (const QString& name : {u"Text7"_s, u"Text3"_s}) {
+        QAccessibleInterface* box = accessibleOf(window.find(name));
+        QAccessibleTextInterface* text = box->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), u"2.5"_s);
+        QCOMPARE(box->text(QAccessible::Value), u"2.5"_s);
+        QCOMPARE(text->cursorPosition(), 3);
+        // Between "2." and "5" in what is read is right after the point in the box.
+        text->setCursorPosition(2);
+        QCOMPARE(window.find<QLineEdit>(name)->cursorPosition(), 3);
+        QCOMPARE(text->cursorPosition(), 2);
+        text->setSelection(0, 0, 2);
+        QCOMPARE(window.find<QLineEdit>(name)->selectedText(), u"2."_s);
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(std::make_pair(start, end), std::make_pair(0, 2));
+        int from = -1;
+        int to = -1;
+        QCOMPARE(text->textAtOffset(2, QAccessible::CharBoundary, &from, &to), u"5"_s);
+        QCOMPARE(std::make_pair(from, to), std::make_pair(2, 3));
+        // Each character is found where it is drawn. The line edit places
+        // its text when it paints.
+        window.find(name)->repaint();
+        for (int offset = 0; offset < 3; ++offset)
+            QCOMPARE(text->offsetAtPoint(text->characterRect(offset).center()), offset);
+    }
+}
+
+void AccessibilityTest::screenReaderEditsReachTheDrill()
+{
+    ScriptedForm window(buoyantNine);
+    for (const int key : {1, 5})
+        window.click(u"Command2_"_s + QString::number(key));
+    QAccessibleEditableTextInterface* editing = accessibleOf(window.find(u"Text7"_s))->editableTextInterface();
+    QVERIFY(editing);
+
+    // "15" read, " 1 5" in the box: inserting at 1 goes before the 5.
+    editing->insertText(1, u"."_s);
+    QCOMPARE(window.entry(), u" 1. 5"_s);
+    QCOMPARE(window.form.state().entry(), u" 1. 5");
+    editing->replaceText(0, 1, u"0"_s);
+    QCOMPARE(window.entry(), u" 0. 5"_s);
+    window.click(u"Command3"_s);
+    QCOMPARE(window.form.state().submitted(), u" 0. 5");
+    editing->deleteText(0, 3);
+    QCOMPARE(window.entry(), u" "_s);
 }
 
 namespace {
@@ -400,11 +569,12 @@ void AccessibilityTest::enterInTheEntryBoxSubmits()
     QCOMPARE(window.entry(), u" 0 9"_s);
 
     window.find(u"Text7"_s)->setFocus();
+    heard.clear();
     strike(enter);
     QCOMPARE(window.find<QLineEdit>(u"Text3"_s)->text(), u" 0 9"_s);
     QCOMPARE(window.find<QLineEdit>(u"Text2_1"_s)->text(), u"○"_s);
     QCOMPARE(QApplication::focusWidget()->objectName(), u"Text7"_s);
-    QCOMPARE(announcements(), QStringList{u"1問目 正解"_s});
+    QCOMPARE(announcements(), QStringList{u"1問目、正解。ここまで1問中1問正解"_s});
 }
 
 void AccessibilityTest::focusFrameIsVisibleFromTheStart()

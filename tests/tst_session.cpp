@@ -32,6 +32,10 @@ private slots:
     void spokenMarkNames();
     void spokenQuestion_data();
     void spokenQuestion();
+    void spokenResultWithRunningTotal_data();
+    void spokenResultWithRunningTotal();
+    void spokenEntry_data();
+    void spokenEntry();
     void pictureDescriptionGivesWhatThePictureShows_data();
     void pictureDescriptionGivesWhatThePictureShows();
 
@@ -289,10 +293,18 @@ void SessionTest::spokenQuestion_data()
     QTest::addColumn<int>("question");
     QTest::addColumn<drill::Problem>("problem");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("status line and question as shown") << 2 << problemOf(3, 2, 2, 0.5, 4)
-        << u"2問目、物体は 1.5ｃｍ沈んでいます、水中にある物体の体積は？"_s;
-    QTest::newRow("pressure, whole centimetres") << 10 << problemOf(1, 1, 4, 1.0, 2)
-        << u"10問目、物体は 3ｃｍ沈んでいます、物体が受ける水からの圧力は？"_s;
+    QTest::newRow("buoyant force, in gram-weight") << 1 << problemOf(3, 2, 4, 0.5, 1)
+        << u"1問目。横3センチ、奥行き2センチ、高さ4センチの物体が、水面から0.5センチ出ていて、3.5センチ沈んでいます。"
+           u"物体にはたらく浮力は？ 単位はグラムじゅう"_s;
+    QTest::newRow("pressure, in gram-weight per square centimetre") << 10 << problemOf(1, 1, 4, 1.0, 2)
+        << u"10問目。横1センチ、奥行き1センチ、高さ4センチの物体が、水面から1センチ出ていて、3センチ沈んでいます。"
+           u"物体が受ける水からの圧力は？ 単位はグラムじゅう毎平方センチ"_s;
+    QTest::newRow("force from the water, in gram-weight") << 5 << problemOf(6, 4, 3, 1.5, 3)
+        << u"5問目。横6センチ、奥行き4センチ、高さ3センチの物体が、水面から1.5センチ出ていて、1.5センチ沈んでいます。"
+           u"物体は水から受ける力は？ 単位はグラムじゅう"_s;
+    QTest::newRow("volume under water, in cubic centimetres") << 2 << problemOf(3, 2, 2, 0.5, 4)
+        << u"2問目。横3センチ、奥行き2センチ、高さ2センチの物体が、水面から0.5センチ出ていて、1.5センチ沈んでいます。"
+           u"水中にある物体の体積は？ 単位は立方センチ"_s;
 }
 
 void SessionTest::spokenQuestion()
@@ -303,16 +315,90 @@ void SessionTest::spokenQuestion()
     QCOMPARE(session::spoken::questionAnnouncement(question, problem), spoken.toStdU16String());
 }
 
+void SessionTest::spokenResultWithRunningTotal_data()
+{
+    // One character per question up to the one just submitted: r right, w
+    // wrong, R wrong then right, W right then wrong, - answered by typing
+    // into the answer box, without a mark.
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("the first right") << u"r"_s << u"1問目、正解。ここまで1問中1問正解"_s;
+    QTest::newRow("the first wrong") << u"w"_s << u"1問目、不正解。ここまで1問中0問正解"_s;
+    QTest::newRow("the third right after a wrong one") << u"wrr"_s << u"3問目、正解。ここまで3問中2問正解"_s;
+    QTest::newRow("a wrong one keeps the total") << u"rrw"_s << u"3問目、不正解。ここまで3問中2問正解"_s;
+    QTest::newRow("the last submit decides") << u"rR"_s << u"2問目、正解。ここまで2問中2問正解"_s;
+    QTest::newRow("a right one put wrong leaves the total") << u"rW"_s << u"2問目、不正解。ここまで2問中1問正解"_s;
+    QTest::newRow("a question passed without a mark was asked")
+        << u"r-r"_s << u"3問目、正解。ここまで3問中2問正解"_s;
+    QTest::newRow("the tenth gives the final score") << u"rrrrrrrwwr"_s
+                                                   << u"10問目、正解。結果は10問中8問正解。次で終わります"_s;
+    QTest::newRow("the tenth wrong, none right") << u"wwwwwwwwww"_s
+                                                << u"10問目、不正解。結果は10問中0問正解。次で終わります"_s;
+}
+
+void SessionTest::spokenResultWithRunningTotal()
+{
+    QFETCH(QString, answers);
+    QFETCH(QString, spoken);
+    NineDrill d;
+    for (qsizetype at = 0; at < answers.size(); ++at) {
+        const QChar answer = answers[at];
+        if (answer == u'-') {
+            d.drill.typeSubmitted(u"9");
+        } else {
+            if (answer.isUpper())
+                d.answer(answer == u'R' ? 8 : 9);
+            d.drill.typeEntry({});
+            d.answer(answer.toLower() == u'r' ? 9 : 8);
+        }
+        if (at + 1 < answers.size())
+            QCOMPARE(d.drill.next(), session::Drill::Step::NextQuestion);
+    }
+    QCOMPARE(session::spoken::resultAnnouncement(d.drill), spoken.toStdU16String());
+}
+
+void SessionTest::spokenEntry_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("value");      // the box's accessible value
+    QTest::addColumn<QString>("announced");  // after a keypad press
+    const QString smile = u"😀"_s;
+    QTest::newRow("keypad blanks are left out") << u" 2. 5"_s << u"2.5"_s << u"2.5"_s;
+    QTest::newRow("blanks typed by hand as well") << u"1 2"_s << u"12"_s << u"12"_s;
+    QTest::newRow("empty, once cleared") << QString() << QString() << u"空欄"_s;
+    QTest::newRow("only blanks") << u"  "_s << QString() << u"空欄"_s;
+    QTest::newRow("a point waiting for its digit is said") << u" 2."_s << u"2."_s << u"2てん"_s;
+    QTest::newRow("a point alone") << u"."_s << u"."_s << u"てん"_s;
+    QTest::newRow("the text as it stands, not read as a number") << u" 1.. 5"_s << u"1..5"_s << u"1..5"_s;
+    QTest::newRow("a long entry is said by its last thirty characters")
+        << QString(40, u'7').replace(0, 1, u'1') << QString(40, u'7').replace(0, 1, u'1')
+        << u"末尾は"_s + QString(30, u'7');
+    QTest::newRow("its end may be a waiting point") << QString(40, u'7') + u'.' << QString(40, u'7') + u'.'
+                                                    << u"末尾は"_s + QString(29, u'7') + u"てん"_s;
+    QTest::newRow("a long end is not cut inside a character")
+        << u"1"_s + smile.repeated(15) + u"2"_s << u"1"_s + smile.repeated(15) + u"2"_s
+        << u"末尾は"_s + smile.repeated(14) + u"2"_s;
+}
+
+void SessionTest::spokenEntry()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, value);
+    QFETCH(QString, announced);
+    QCOMPARE(session::spoken::entryValue(entry.toStdU16String()), value.toStdU16String());
+    QCOMPARE(session::spoken::entryAnnouncement(entry.toStdU16String()), announced.toStdU16String());
+}
+
 void SessionTest::pictureDescriptionGivesWhatThePictureShows_data()
 {
     QTest::addColumn<drill::Problem>("problem");
     QTest::addColumn<QString>("description");
     QTest::newRow("half a centimetre out") << problemOf(3, 2, 2, 0.5, 1)
-        << u"横3cm、奥行き2cm、高さ2cmの物体が、水面から0.5cm出ています"_s;
+        << u"横3センチ、奥行き2センチ、高さ2センチの物体が、水面から0.5センチ出ています"_s;
     QTest::newRow("largest block, whole centimetre out") << problemOf(6, 4, 4, 1.0, 3)
-        << u"横6cm、奥行き4cm、高さ4cmの物体が、水面から1cm出ています"_s;
+        << u"横6センチ、奥行き4センチ、高さ4センチの物体が、水面から1センチ出ています"_s;
     QTest::newRow("one and a half out") << problemOf(1, 1, 4, 1.5, 2)
-        << u"横1cm、奥行き1cm、高さ4cmの物体が、水面から1.5cm出ています"_s;
+        << u"横1センチ、奥行き1センチ、高さ4センチの物体が、水面から1.5センチ出ています"_s;
 }
 
 void SessionTest::pictureDescriptionGivesWhatThePictureShows()
@@ -433,8 +519,22 @@ void SessionTest::keyboardRule_data()
         << Key::Character << QChar(u'7') << false << Focus::Entry << Action::Ignore << -1;
     QTest::newRow("a digit in the answer box is ordinary typing")
         << Key::Character << QChar(u'7') << false << Focus::SubmittedBox << Action::Ignore << -1;
-    QTest::newRow("a letter on a button does nothing") << Key::Character << QChar(u'a') << false << Focus::Button
-                                                        << Action::Ignore << -1;
+    QTest::newRow("a letter on a button is refused with a hint")
+        << Key::Character << QChar(u'a') << false << Focus::Button << Action::Refuse << -1;
+    QTest::newRow("a letter elsewhere is refused with a hint")
+        << Key::Character << QChar(u'x') << false << Focus::Elsewhere << Action::Refuse << -1;
+    QTest::newRow("a letter in the entry box is ordinary typing")
+        << Key::Character << QChar(u'a') << false << Focus::Entry << Action::Ignore << -1;
+    QTest::newRow("a blank is the focused button's own press")
+        << Key::Character << QChar(u' ') << false << Focus::Button << Action::Ignore << -1;
+    QTest::newRow("an ideographic blank likewise")
+        << Key::Character << QChar(u'\u3000') << false << Focus::Button << Action::Ignore << -1;
+    QTest::newRow("Backspace as a control character is no typed character")
+        << Key::Character << QChar(u'\b') << false << Focus::Button << Action::Ignore << -1;
+    QTest::newRow("Delete as a control character is no typed character")
+        << Key::Character << QChar(u'\u007F') << false << Focus::Button << Action::Ignore << -1;
+    QTest::newRow("a letter held with a command key belongs to the platform")
+        << Key::Character << QChar(u'c') << true << Focus::Button << Action::Ignore << -1;
     QTest::newRow("Escape on a button presses clear") << Key::Escape << QChar() << false << Focus::Button
                                                        << Action::PressKeypad << 10;
     QTest::newRow("Escape elsewhere presses clear") << Key::Escape << QChar() << false << Focus::Elsewhere

@@ -2,6 +2,15 @@
 
 namespace session::keyboard {
 
+namespace {
+
+bool isBlankOrControl(char16_t c)
+{
+    return c <= u' ' || c == u'\u007F' || c == u'\u3000';
+}
+
+}  // namespace
+
 Outcome onKey(Key key, char16_t character, bool withCommandModifier, Focus focus)
 {
     if (withCommandModifier)
@@ -23,7 +32,9 @@ Outcome onKey(Key key, char16_t character, bool withCommandModifier, Focus focus
             return {};
         if (const auto index = drill::keypad::keyForCharacter(character))
             return {Action::PressKeypad, *index};
-        return {};
+        if (isBlankOrControl(character))
+            return {};
+        return {Action::Refuse};
     case Key::Other:
         break;
     }

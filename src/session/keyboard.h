@@ -8,8 +8,10 @@
 // keypad wherever the focus is but in the two text boxes, where typing stays
 // ordinary editing: a digit or any decimal point presses its key, Escape
 // presses クリア. Return presses the focused button, and in the entry box it
-// presses 入力. Keys held with Ctrl, Alt or a command key belong to the
-// platform. It knows nothing of widgets or the DOM: the front end says where
+// presses 入力. Any other character typed outside the boxes is refused with a
+// spoken hint, but for a blank, which presses the focused button, and for the
+// control characters some platforms give Backspace, Tab and Delete. Keys held
+// with Ctrl, Alt or a command key belong to the platform. It knows nothing of widgets or the DOM: the front end says where
 // the focus is and carries out the action.
 namespace session::keyboard {
 
@@ -25,6 +27,7 @@ enum class Action : std::int32_t {
     PressKeypad = 1,   // press keypad key `keypadKey`
     ClickFocused = 2,  // press the focused button
     Submit = 3,        // press 入力
+    Refuse = 4,        // nothing happens; a screen reader hears a hint
 };
 
 struct Outcome

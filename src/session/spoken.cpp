@@ -3,6 +3,11 @@
 #include "drill/keypad.h"
 #include "drill/prompts.h"
 #include "runtime/numbers.h"
+#include "session/drill.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace session::spoken {
 
@@ -10,28 +15,50 @@ using namespace drill;
 
 namespace {
 
-// The quantity a question kind asks for, as the answer caption names it without "は".
-std::u16string_view quantity(int questionKind)
+// What each kind of question asks for: the quantity as the answer caption
+// names it without "は", and its unit in words.
+struct KindWords
 {
-    switch (questionKind) {
-    case BuoyantForce:
-        return u"浮力";
-    case Pressure:
-        return u"圧力";
-    case WaterForce:
-        return u"力";
-    case SubmergedVolume:
-        return u"体積";
-    default:
+    std::u16string_view quantity;
+    std::u16string_view unit;
+};
+
+constexpr std::array<KindWords, 4> kindWords{{
+    {u"浮力", u"グラムじゅう"},
+    {u"圧力", u"グラムじゅう毎平方センチ"},
+    {u"力", u"グラムじゅう"},
+    {u"体積", u"立方センチ"},
+}};
+
+KindWords wordsOf(int questionKind)
+{
+    if (questionKind < BuoyantForce || questionKind > SubmergedVolume)
         return {};
-    }
+    return kindWords[static_cast<std::size_t>(questionKind - BuoyantForce)];
 }
 
-// A length without the leading blank that NumberText puts before it: 0.5 -> "0.5".
+// A number without the leading blank that NumberText puts before it: 0.5 -> "0.5".
+std::u16string plain(double value)
+{
+    return runtime::NumberText(value).substr(1);
+}
+
 std::u16string centimetres(double value)
 {
-    return runtime::NumberText(value).substr(1) + u"cm";
+    return plain(value) + u"センチ";
 }
+
+// The block as the picture shows it, up to how far it stands out of the
+// water, left open for "います" or "いて、…": "横3センチ、…、水面から0.5センチ出て".
+std::u16string blockOutOfWater(const Problem& problem)
+{
+    return u"横" + centimetres(problem.blockWidth) + u"、奥行き" + centimetres(problem.blockDepth) + u"、高さ"
+        + centimetres(problem.blockHeight) + u"の物体が、水面から" + centimetres(problem.heightAboveWater) + u"出て";
+}
+
+// An entry announced in full would keep a screen reader busy for minutes
+// after a long paste; its end is where the keypad writes.
+constexpr std::size_t announcedAtMost = 30;
 
 }  // namespace
 
@@ -46,12 +73,14 @@ std::u16string keyName(std::int16_t index)
 
 std::u16string entryName(int questionKind)
 {
-    return std::u16string(quantity(questionKind)) + (questionKind == 0 ? u"答えを入力" : u"の答えを入力");
+    const std::u16string_view quantity = wordsOf(questionKind).quantity;
+    return std::u16string(quantity) + (quantity.empty() ? u"答えを入力" : u"の答えを入力");
 }
 
 std::u16string submittedName(int questionKind)
 {
-    return u"送った" + std::u16string(quantity(questionKind)) + (questionKind == 0 ? u"答え" : u"の答え");
+    const std::u16string_view quantity = wordsOf(questionKind).quantity;
+    return u"送った" + std::u16string(quantity) + (quantity.empty() ? u"答え" : u"の答え");
 }
 
 std::u16string markName(int question, Mark mark)
@@ -61,15 +90,60 @@ std::u16string markName(int question, Mark mark)
 
 std::u16string questionAnnouncement(int question, const Problem& problem)
 {
-    return runtime::PlainText(question) + u"問目、" + statusLine(problem.sunkDepth()) + u"、"
-        + questionTexts(problem.questionKind).question;
+    return runtime::PlainText(question) + u"問目。" + blockOutOfWater(problem) + u"いて、"
+        + centimetres(problem.sunkDepth()) + u"沈んでいます。" + questionTexts(problem.questionKind).question
+        + u" 単位は" + std::u16string(wordsOf(problem.questionKind).unit);
+}
+
+std::u16string resultAnnouncement(const Drill& drill)
+{
+    const int question = drill.questionNumber();
+    const std::u16string asked = runtime::PlainText(question) + u"問中" + runtime::PlainText(drill.rightCount())
+        + u"問正解";
+    const std::u16string result = runtime::PlainText(question) + u"問目、"
+        + std::u16string(textsOf(drill.mark(question)).spoken) + u"。";
+    if (question < Drill::questionCount)
+        return result + u"ここまで" + asked;
+    return result + u"結果は" + asked + u"。次で終わります";
+}
+
+std::u16string entryValue(std::u16string_view entry)
+{
+    std::u16string value;
+    value.reserve(entry.size());
+    std::copy_if(entry.begin(), entry.end(), std::back_inserter(value),
+                 [](char16_t c) { return !leftOutOfEntryValue(c); });
+    return value;
+}
+
+std::u16string entryAnnouncement(std::u16string_view entry)
+{
+    // Only the end is said, so only the end is read: a pasted megabyte costs no copy.
+    std::u16string value;
+    for (auto c = entry.rbegin(); c != entry.rend() && value.size() <= announcedAtMost; ++c)
+        if (!leftOutOfEntryValue(*c))
+            value.push_back(*c);
+    std::reverse(value.begin(), value.end());
+    if (value.empty())
+        return u"空欄";
+    const bool cut = value.size() > announcedAtMost;
+    if (cut) {
+        value.erase(0, 1);
+        // Not from the middle of a character outside the Basic Multilingual Plane.
+        if (value.front() >= 0xDC00 && value.front() <= 0xDFFF)
+            value.erase(0, 1);
+    }
+    // "2." would be read as a plain "2", and the pupil would not know the point went in.
+    if (value.back() == u'.') {
+        value.pop_back();
+        value += u"てん";
+    }
+    return cut ? u"末尾は" + value : value;
 }
 
 std::u16string pictureDescription(const Problem& problem)
 {
-    return u"横" + centimetres(problem.blockWidth) + u"、奥行き" + centimetres(problem.blockDepth) + u"、高さ"
-        + centimetres(problem.blockHeight) + u"の物体が、水面から" + centimetres(problem.heightAboveWater)
-        + u"出ています";
+    return blockOutOfWater(problem) + u"います";
 }
 
 std::u16string scoreSummary(int right, int questions)

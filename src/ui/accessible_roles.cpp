@@ -1,8 +1,10 @@
 #include "ui/accessible_roles.h"
 
 #include "session/spoken.h"
-#include "ui/stand_in.h"
+#include "ui/answer_box_accessible.h"
 #include "ui/qt_text.h"
+#include "ui/stand_in.h"
+#include "ui/tail_line_edit.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -30,6 +32,8 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object)
 {
     if (auto* standIn = qobject_cast<StandIn*>(object))
         return new QAccessibleWidget(standIn, standIn->role());
+    if (auto* box = qobject_cast<TailLineEdit*>(object))
+        return new AnswerBoxAccessible(box);
     if (object && object == QCoreApplication::instance())
         return new NamedApplication;
     return nullptr;

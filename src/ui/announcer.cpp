@@ -2,6 +2,12 @@
 
 namespace ui {
 
+Announcer::Announcer(QWidget* window)
+    : StandIn(new StandIn(window, QAccessible::StatusBar), QAccessible::Notification)
+{
+    hide();
+}
+
 void Announcer::announce(const QString& message)
 {
     // A notification is spoken when it starts showing, so each message hides

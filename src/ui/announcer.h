@@ -9,13 +9,15 @@ namespace ui {
 // the focused control reaches AT-SPI without its new text, so Orca cannot
 // speak it. What Orca does speak at once is a notification that starts
 // showing: this stand-in is one, shown anew with each message as its name.
-// Orca also keeps the messages in its list of notifications.
+// It sits in a stand-in status bar, because Orca speaks the notification of
+// a status bar as the bare message, without the word "notification" (通知)
+// before each one.
 class Announcer final : public StandIn
 {
     Q_OBJECT
 
 public:
-    explicit Announcer(QWidget* window) : StandIn(window, QAccessible::Notification) {}
+    explicit Announcer(QWidget* window);
 
     void announce(const QString& message);
 };

@@ -51,6 +51,13 @@ bool Form1::event(QEvent* event)
         activated = true;
         Form_Activate();
     }
+    // A screen reader learns of the window when it first becomes active; a
+    // message said at the first show, before that, is lost (Orca never spoke
+    // it). So the first question is said then, and only then.
+    if (event->type() == QEvent::WindowActivate && !firstQuestionSaid) {
+        firstQuestionSaid = true;
+        say(session::spoken::questionAnnouncement(drill.questionNumber(), drill.problem()));
+    }
     return handled;
 }
 
@@ -79,6 +86,9 @@ void Form1::keyPressEvent(QKeyEvent* event)
     const bool commandKey = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const Outcome outcome = onKey(key, typed, commandKey, focus);
     switch (outcome.action) {
+    case Action::Refuse:
+        say(session::spoken::refusedKeyHint);
+        return;
     case Action::PressKeypad:
         Command2->button(outcome.keypadKey)->click();
         return;
@@ -136,6 +146,7 @@ void Form1::Command2_Click(qint16 Index)
 {
     drill.pressKey(Index);
     showBoxes();
+    say(session::spoken::entryAnnouncement(drill.entry()));
 }
 
 void Form1::Command3_Click()
@@ -144,18 +155,19 @@ void Form1::Command3_Click()
     showBoxes();
     const qint16 question = drill.questionNumber();
     showMark(question);
-    announcer->announce(toQString(session::spoken::markName(question, drill.mark(question))));
+    say(session::spoken::resultAnnouncement(drill));
 }
 
 void Form1::Command5_Click()
 {
     switch (drill.next()) {
     case session::Drill::Step::Stayed:
+        say(session::spoken::answerFirstHint);
         return;
     case session::Drill::Step::NextQuestion:
         showBoxes();
         showProblem();
-        announcer->announce(toQString(session::spoken::questionAnnouncement(drill.questionNumber(), drill.problem())));
+        say(session::spoken::questionAnnouncement(drill.questionNumber(), drill.problem()));
         return;
     case session::Drill::Step::Ended:
         showBoxes();
@@ -252,6 +264,11 @@ void Form1::showBoxes()
 void Form1::showEnded()
 {
     setEnabled(false);
+}
+
+void Form1::say(std::u16string_view message)
+{
+    announcer->announce(toQString(message));
 }
 
 void Form1::showMark(qint16 question)

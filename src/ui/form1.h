@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,8 @@ private:
     void showBoxes();
     void showMark(qint16 question);
     void showEnded();
+    // What a screen reader hears of an event, without the focus moving.
+    void say(std::u16string_view message);
 
     // What a screen reader says for the controls and the picture (form1_accessible.cpp).
     void nameControls();
@@ -131,6 +134,7 @@ private:
     QImage picture;  // a view of raster's pixels, no copy
     std::vector<runtime::LineOp> shownOperations;  // what raster shows
     bool activated = false;
+    bool firstQuestionSaid = false;
 };
 
 }  // namespace ui

@@ -12,6 +12,7 @@
 #include "ui/tail_line_edit.h"
 
 #include <QButtonGroup>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -36,6 +37,7 @@ QRect pictureBounds(const runtime::Canvas& canvas)
 void Form1::nameControls()
 {
     setAccessibleName(toQString(session::spoken::windowName));
+    Label2->setAccessibleName(toQString(session::spoken::legendName));
     for (qint16 index = 0; index <= session::keyboard::pointKey; ++index)
         Command2->button(index)->setAccessibleName(toQString(session::spoken::keyName(index)));
     Command3->setAccessibleName(toQString(session::spoken::submitName));

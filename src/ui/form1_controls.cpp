@@ -131,7 +131,6 @@ void Form1::createControls()
     pictureArea = new StandIn(this, QAccessible::Graphic);
     pictureArea->setObjectName(u"picture"_s);
     announcer = new Announcer(this);
-    announcer->hide();
 
     // Every control of the table, each kept under its name; the table lists
     // them in focus order, which the focus chain below follows.

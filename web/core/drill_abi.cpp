@@ -320,6 +320,14 @@ const char16_t* drillText(std::int32_t which, std::int32_t argument)
         return give(session::scoreText(drill));
     case WebText::ScoreSummary:
         return give(session::spoken::scoreSummary(drill.rightCount(), session::Drill::questionCount));
+    case WebText::ResultAnnouncement:
+        return give(session::spoken::resultAnnouncement(drill));
+    case WebText::EntryAnnouncement:
+        return give(session::spoken::entryAnnouncement(drill.entry()));
+    case WebText::AnswerFirstHint:
+        return give(std::u16string(session::spoken::answerFirstHint));
+    case WebText::RefusedKeyHint:
+        return give(std::u16string(session::spoken::refusedKeyHint));
     }
     return give({});
 }

@@ -35,10 +35,15 @@ enum class WebText : std::int32_t {
     SpokenQuit = 14,
     SpokenWindow = 15,
     SpokenMarkWord = 16,    // "正解", "不正解" or "まだ", of question argument
-    QuestionAnnouncement = 17,  // "2問目、物体は 1.5ｃｍ沈んでいます、…" for the current question
+    QuestionAnnouncement = 17,  // "2問目。横3センチ、…単位は立方センチ", the whole current question
     SpokenPictureName = 18,
     ScoreText = 19,         // "○ 7 / 10", what the end shows
     ScoreSummary = 20,      // "10問中 7問 正解", what the end says
+    // What a screen reader hears at the drill's events, besides a question's arrival.
+    ResultAnnouncement = 21,  // "3問目、正解。ここまで3問中2問正解", after 入力
+    EntryAnnouncement = 22,   // "2.5", after a keypad press
+    AnswerFirstHint = 23,     // 次 before an answer was sent
+    RefusedKeyHint = 24,      // a key the keypad lacks
 };
 
 // Numbers the page builds with: the client area, the drill's length, the

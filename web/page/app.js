@@ -29,6 +29,7 @@ async function start() {
   bindInput(core, view, seconds);
   view.render();
   view.keys[0].focus({ preventScroll: true });
+  view.announce(core.text(core.Text.questionAnnouncement));
   performance.mark('first-picture');
   document.documentElement.dataset.ready = 'true';
 

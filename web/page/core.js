@@ -10,7 +10,7 @@
  * @typedef {{ left: number, top: number, right: number, bottom: number }} Area
  */
 /** @typedef {'none' | 'right' | 'wrong'} Mark */
-/** @typedef {'ignore' | 'pressKeypad' | 'clickFocused' | 'submit'} KeyAction */
+/** @typedef {'ignore' | 'pressKeypad' | 'clickFocused' | 'submit' | 'refuse'} KeyAction */
 /** @typedef {'entry' | 'submittedBox' | 'button' | 'elsewhere'} KeyFocus */
 
 /**

@@ -30,15 +30,18 @@ export function bindInput(core, view, seconds) {
     view.endTitle.focus();
   }
 
+  // What the drill does is also said through the live region, so that a
+  // screen reader hears it wherever the focus stands.
   function pressKey(/** @type {number} */ index) {
     core.pressKey(index);
     view.render();
+    view.announce(core.text(Text.entryAnnouncement));
   }
 
   function submit() {
     core.submit();
     view.render();
-    view.announce(core.text(Text.spokenMark, core.questionNumber()));
+    view.announce(core.text(Text.resultAnnouncement));
   }
 
   function next() {
@@ -49,6 +52,8 @@ export function bindInput(core, view, seconds) {
       view.announce(core.text(Text.questionAnnouncement));
     } else if (step === 'ended') {
       showEnd();
+    } else {
+      view.announce(core.text(Text.answerFirstHint));
     }
   }
 
@@ -81,7 +86,9 @@ export function bindInput(core, view, seconds) {
   view.submitted.addEventListener('input', () => core.typeSubmitted(view.submittedBox.edited()));
   // The drill's keyboard rule says what a key does where the focus is: in
   // the two boxes typing edits the text as usual and Return in the entry
-  // submits; elsewhere digits and points work the keypad and Escape clears.
+  // submits; elsewhere digits and points work the keypad, Escape clears and
+  // other characters get a spoken hint. A screen reader passes these keys on
+  // because the form is an application (view.js).
   document.addEventListener('keydown', (event) => {
     if (event.isComposing || core.hasEnded()) return;
     const target = event.target;
@@ -92,7 +99,8 @@ export function bindInput(core, view, seconds) {
     const { action, keypadKey } = core.onKey(event.key, event.ctrlKey || event.altKey || event.metaKey, focus);
     if (action === 'ignore') return;
     event.preventDefault();
-    if (action === 'pressKeypad') pressKey(keypadKey);
+    if (action === 'refuse') view.announce(core.text(Text.refusedKeyHint));
+    else if (action === 'pressKeypad') pressKey(keypadKey);
     else if (action === 'submit') submit();
     else if (action === 'clickFocused' && target instanceof HTMLButtonElement) target.click();
   });

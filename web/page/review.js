@@ -50,7 +50,9 @@ export function createEndScreen(core, host) {
   // The end takes the focus on its heading, not on もう一度: a second press of
   // the key that ended the drill must not start a new one and lose the review.
   title.tabIndex = -1;
-  const score = element('p', { id: 'end-score' });
+  // ○ and the slash are for the eye; a screen reader reads the sentence beside them.
+  const score = element('p', { id: 'end-score', 'aria-hidden': 'true' });
+  const scoreSaid = element('p', { id: 'end-summary', class: 'visually-hidden' });
   const again = button('again', 'もう一度');
   const print = button('print', text(ReviewText.print));
   print.addEventListener('click', () => window.print());
@@ -84,7 +86,7 @@ export function createEndScreen(core, host) {
   const close = button('review-close', text(ReviewText.closePicture));
   figure.append(figureName, canvas, description, close);
 
-  content.append(title, score, actions, reviewTitle, date, table, figure);
+  content.append(title, score, scoreSaid, actions, reviewTitle, date, table, figure);
   panel.append(content);
   host.append(panel);
 
@@ -166,6 +168,7 @@ export function createEndScreen(core, host) {
     if (!panel.hidden) return;
     score.textContent = core.text(Text.scoreText);
     score.setAttribute('aria-label', core.text(Text.scoreSummary));
+    scoreSaid.textContent = core.text(Text.scoreSummary);
     date.textContent = today();
     const made = [];
     for (let question = 1; question <= review.rowCount(); ++question) made.push(makeRow(question));
@@ -180,6 +183,7 @@ export function createEndScreen(core, host) {
     hidePicture();
     rows.replaceChildren();
     score.textContent = '';
+    scoreSaid.textContent = '';
     date.textContent = '';
   }
 

@@ -146,6 +146,11 @@ export function createView(core, form, canvas, announcer) {
     form.append(element);
   }
   const byId = (/** @type {string} */ id) => /** @type {HTMLElement} */ (elements.get(id));
+  // A screen reader in browse mode would take typed digits, the point and
+  // Escape for its own commands; in an application it passes them to the page.
+  // The live region stays outside it (index.html), where browse mode reads it.
+  form.setAttribute('role', 'application');
+  form.setAttribute('aria-label', core.text(Text.spokenWindow));
   const box = (/** @type {string} */ id) => /** @type {HTMLInputElement} */ (elements.get(id));
 
   const entry = box('Text7');
@@ -173,9 +178,10 @@ export function createView(core, form, canvas, announcer) {
 
   // The picture is named like the window's, and described by what a sighted pupil reads off it.
   canvas.setAttribute('aria-label', core.text(Text.spokenPictureName));
+  // Read once, as the canvas's description: hidden itself.
   const pictureDescription = document.createElement('p');
   pictureDescription.id = 'picture-description';
-  pictureDescription.className = 'visually-hidden';
+  pictureDescription.hidden = true;
   canvas.setAttribute('aria-describedby', pictureDescription.id);
   form.append(pictureDescription);
 

@@ -86,7 +86,7 @@ export async function playTen(tab, how, seed) {
     assert.equal(mirror.next(), question < 10 ? 'nextQuestion' : 'ended');
     if (question < 10) {
       const heard = mirror.text(mirror.Text.questionAnnouncement);
-      assert.ok(heard.startsWith(`${question + 1}問目、`));
+      assert.ok(heard.startsWith(`${question + 1}問目。`));
       await waitFor(tab, (text) => document.getElementById('announcer')?.textContent === text, heard);
     }
   }
@@ -187,7 +187,7 @@ const table = [
       await tab.press('Enter');
       const state = await shown(tab);
       assert.equal(state.marks[0], '○', 'Enter in the entry presses 入　　力');
-      await waitFor(tab, () => document.getElementById('announcer')?.textContent === '1問目 正解');
+      await waitFor(tab, () => document.getElementById('announcer')?.textContent === '1問目、正解。ここまで1問中1問正解');
     },
   },
   {
@@ -198,7 +198,8 @@ const table = [
       const hand = pupil(tab, 'click');
       const first = await shown(tab);
       await hand.next();
-      assert.deepEqual(await shown(tab), first, '次 with nothing submitted changes nothing');
+      // Only the live region speaks (its hint is checked in page_spoken.test.mjs).
+      assert.deepEqual({ ...(await shown(tab)), live: first.live }, first, '次 with nothing submitted changes nothing to see');
 
       await hand.submit();
       const emptySubmit = await shown(tab);
