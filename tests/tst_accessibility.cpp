@@ -182,7 +182,7 @@ void AccessibilityTest::controlNames_data()
     QTest::newRow("unanswered first mark") << u"Text2_1"_s << u"1問目 まだ"_s << QAccessible::EditableText;
     QTest::newRow("unanswered tenth mark") << u"Text2_10"_s << u"10問目 まだ"_s << QAccessible::EditableText;
     QTest::newRow("the legend as a sentence of its own")
-        << u"Label2"_s << u"図の立方体を一辺が1センチの立方体とし、水の密度を1平方センチあたり1グラムとします"_s
+        << u"Label2"_s << u"図の立方体を一辺が1センチの立方体とし、水の密度を1立方センチあたり1グラムとします"_s
         << QAccessible::StaticText;
 }
 

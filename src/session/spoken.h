@@ -24,6 +24,7 @@ namespace session::spoken {
 
 // The keypad's keys: "7", "小数点", "クリア".
 std::u16string keyName(std::int16_t index);
+inline constexpr std::u16string_view keypadName = u"キーパッド";
 
 inline constexpr std::u16string_view submitName = u"入力";
 inline constexpr std::u16string_view nextName = u"次";
@@ -32,7 +33,7 @@ inline constexpr std::u16string_view windowName = u"浮力の練習";
 
 // The legend as one sentence that makes sense without the cube drawn before it.
 inline constexpr std::u16string_view legendName =
-    u"図の立方体を一辺が1センチの立方体とし、水の密度を1平方センチあたり1グラムとします";
+    u"図の立方体を一辺が1センチの立方体とし、水の密度を1立方センチあたり1グラムとします";
 
 // The entry box and the submitted answer, naming the quantity asked:
 // "浮力の答えを入力", "送った浮力の答え". Before the first problem: "答えを入力", "送った答え".

@@ -1,7 +1,8 @@
 // What a blind pupil hears on the page, in headless chromium: the live region
 // at each event of the drill, and the page as a screen reader finds it in
 // chromium's accessibility tree, where keys typed on a keypad button reach the
-// drill because the form is an application and not a document to browse.
+// drill because the form is an application and the keypad a toolbar, not a
+// document to browse.
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -77,6 +78,12 @@ test('the live region says each whole question, each result with the running tot
   await page.keyboard.press('a');
   await hears(page, '数字と小数点で答えます', 'after a letter typed on a keypad key');
   assert.deepEqual(await seen(page), beforeLetter, 'a letter changes nothing to see');
+  // Said again, the text differs from the last, or Orca would take it for a
+  // duplicate and keep quiet; the difference is a no-break space.
+  await page.keyboard.press('b');
+  await hears(page, '数字と小数点で答えます\u00A0', 'after a second letter');
+  await page.keyboard.press('c');
+  await hears(page, '数字と小数点で答えます', 'after a third letter');
 
   await hand.keys(keysFor(mirror.numberText(mirror.problem().expectedAnswer)));
   await hand.submit();
@@ -169,10 +176,15 @@ test('keys typed on a keypad button reach the drill, as a screen reader in an ap
   await cdp.send('Accessibility.enable');
   let nodes = await axTree(cdp);
 
-  // The keypad and the drill's buttons lie in the application; the live region does not.
+  // The keypad and the drill's buttons lie in the application, the keys in
+  // a toolbar too (Orca passes keys on from the start only on a toolbar's
+  // button); the live region lies outside.
   const five = nodes.find((node) => node.role === 'button' && node.name === '5');
   assert.ok(five, 'a button named 5');
-  assert.ok(ancestorRoles(nodes, five).includes('application'), `5 lies in ${ancestorRoles(nodes, five)}`);
+  assert.deepEqual(ancestorRoles(nodes, five).filter((role) => role === 'toolbar' || role === 'application'),
+    ['toolbar', 'application'], `5 lies in ${ancestorRoles(nodes, five)}`);
+  const next = nodes.find((node) => node.role === 'button' && node.name === '次');
+  assert.ok(next && ancestorRoles(nodes, next).includes('application'), '次 lies in the application');
   const application = nodes.find((node) => node.role === 'application');
   assert.equal(application?.name, '浮力の練習');
   const live = nodes.filter((node) => node.role === 'status');

@@ -328,6 +328,8 @@ const char16_t* drillText(std::int32_t which, std::int32_t argument)
         return give(std::u16string(session::spoken::answerFirstHint));
     case WebText::RefusedKeyHint:
         return give(std::u16string(session::spoken::refusedKeyHint));
+    case WebText::SpokenKeypad:
+        return give(std::u16string(session::spoken::keypadName));
     }
     return give({});
 }

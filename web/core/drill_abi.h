@@ -44,6 +44,7 @@ enum class WebText : std::int32_t {
     EntryAnnouncement = 22,   // "2.5", after a keypad press
     AnswerFirstHint = 23,     // 次 before an answer was sent
     RefusedKeyHint = 24,      // a key the keypad lacks
+    SpokenKeypad = 25,        // the keypad's twelve keys as a group
 };
 
 // Numbers the page builds with: the client area, the drill's length, the

@@ -138,17 +138,28 @@ export function createView(core, form, canvas, announcer) {
   const cells = columnCells(table, questionCount);
   /** @type {Map<string, HTMLElement>} */
   const elements = new Map();
+  // The keypad's keys as a toolbar: Orca passes keys typed on a button of a
+  // toolbar to the page, but not on a button that is only in an application.
+  const keypad = document.createElement('div');
+  keypad.setAttribute('role', 'toolbar');
+  keypad.setAttribute('aria-label', core.text(Text.spokenKeypad));
   // The table lists the controls in focus order, which the DOM order gives.
   for (const control of table) {
     const element = makeElement(control);
     placeInColumn(element, cells.get(control.id));
     elements.set(control.id, element);
-    form.append(element);
+    if (control.name !== 'Command2') {
+      form.append(element);
+    } else {
+      if (!keypad.isConnected) form.append(keypad);
+      keypad.append(element);
+    }
   }
   const byId = (/** @type {string} */ id) => /** @type {HTMLElement} */ (elements.get(id));
   // A screen reader in browse mode would take typed digits, the point and
-  // Escape for its own commands; in an application it passes them to the page.
-  // The live region stays outside it (index.html), where browse mode reads it.
+  // Escape for its own commands; in an application it passes them to the page
+  // (Orca once the focus is on a box or a toolbar's button in it). The live
+  // region stays outside (index.html), where browse mode reads it too.
   form.setAttribute('role', 'application');
   form.setAttribute('aria-label', core.text(Text.spokenWindow));
   const box = (/** @type {string} */ id) => /** @type {HTMLInputElement} */ (elements.get(id));
@@ -355,10 +366,16 @@ export function createView(core, form, canvas, announcer) {
     else end.hide();
   }
 
+  let lastAnnounced = '';
   /** Says a message through the live region, even when it repeats the last one. */
   function announce(/** @type {string} */ message) {
+    // Orca takes a live region's new text that equals the last one for a
+    // duplicate and keeps quiet, so a message said again (a second refused
+    // key) ends in a no-break space, which no speech engine reads.
+    const text = message === lastAnnounced ? `${message}\u00A0` : message;
+    lastAnnounced = text;
     announcer.textContent = '';
-    window.setTimeout(() => { announcer.textContent = message; }, 50);
+    window.setTimeout(() => { announcer.textContent = text; }, 50);
   }
 
   window.addEventListener('resize', fit);
