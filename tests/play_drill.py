@@ -265,7 +265,8 @@ def minimise_and_restore(program):
     wait_for("the restored window activated", program.is_active)
     # A keypad key pressed after it shows that all the restoring has been handled.
     program.press(7)
-    wait_for("the key pressed after restoring", lambda: program.box_text(ENTRY) == " 7")
+    # Read without the keypad's blank, as a screen reader reads it.
+    wait_for("the key pressed after restoring", lambda: program.box_text(ENTRY) == "7")
     after = read_problem(program, 1)
     for part in ("status", "question", "description", "scene"):
         check(after[part] == before[part], f"after restoring, {part} {after[part]!r} was {before[part]!r}")

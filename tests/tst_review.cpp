@@ -22,6 +22,7 @@ private slots:
     void workingEndsInTheMarkedAnswerForEveryProblem();
     void shownAnswer_data();
     void shownAnswer();
+    void pictureDescriptionIsShownInCentimetres();
 };
 
 namespace {
@@ -236,6 +237,19 @@ void ReviewTest::shownAnswer()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QCOMPARE(q(session::review::shownAnswer(typed.toStdU16String())), shown);
+}
+
+// Shown under the picture, so written as the window writes lengths; a screen
+// reader hears the same sentence in words from session::spoken.
+void ReviewTest::pictureDescriptionIsShownInCentimetres()
+{
+    drill::Problem problem;
+    problem.blockWidth = 6;
+    problem.blockDepth = 4;
+    problem.blockHeight = 3;
+    problem.heightAboveWater = 1.5;
+    QCOMPARE(q(session::review::pictureDescription(problem)),
+             u"横6cm、奥行き4cm、高さ3cmの物体が、水面から1.5cm出ています"_s);
 }
 
 QTEST_GUILESS_MAIN(ReviewTest)

@@ -3,6 +3,7 @@
 #include "drill/prompts.h"
 #include "runtime/numbers.h"
 #include "session/drill.h"
+#include "session/spoken.h"
 
 #include <array>
 #include <string>
@@ -100,6 +101,11 @@ std::u16string shownAnswer(std::u16string_view typed)
         cut += pair ? 2 : 1;
     }
     return std::u16string(typed.substr(0, cut)) + u"…（" + grouped(characters) + u"文字）";
+}
+
+std::u16string pictureDescription(const drill::Problem& problem)
+{
+    return spoken::pictureDescription(problem, u"cm");
 }
 
 std::u16string pictureName(int question)

@@ -83,6 +83,10 @@ std::u16string working(const drill::Problem& problem);
 // copied, so a huge answer costs one pass to count it.
 std::u16string shownAnswer(std::u16string_view typed);
 
+// What the review shows under a row's picture:
+// "横3cm、奥行き2cm、高さ2cmの物体が、水面から0.5cm出ています".
+std::u16string pictureDescription(const drill::Problem& problem);
+
 // What names a row's picture: "3問目の図", and on its button "3問目の図を見る".
 std::u16string pictureName(int question);
 std::u16string showPictureName(int question);

@@ -43,17 +43,15 @@ std::u16string plain(double value)
     return runtime::NumberText(value).substr(1);
 }
 
-std::u16string centimetres(double value)
-{
-    return plain(value) + u"センチ";
-}
+constexpr std::u16string_view centimetre = u"センチ";
 
 // The block as the picture shows it, up to how far it stands out of the
 // water, left open for "います" or "いて、…": "横3センチ、…、水面から0.5センチ出て".
-std::u16string blockOutOfWater(const Problem& problem)
+std::u16string blockOutOfWater(const Problem& problem, std::u16string_view unit)
 {
-    return u"横" + centimetres(problem.blockWidth) + u"、奥行き" + centimetres(problem.blockDepth) + u"、高さ"
-        + centimetres(problem.blockHeight) + u"の物体が、水面から" + centimetres(problem.heightAboveWater) + u"出て";
+    const auto length = [unit](double value) { return plain(value) + std::u16string(unit); };
+    return u"横" + length(problem.blockWidth) + u"、奥行き" + length(problem.blockDepth) + u"、高さ"
+        + length(problem.blockHeight) + u"の物体が、水面から" + length(problem.heightAboveWater) + u"出て";
 }
 
 // An entry announced in full would keep a screen reader busy for minutes
@@ -90,8 +88,9 @@ std::u16string markName(int question, Mark mark)
 
 std::u16string questionAnnouncement(int question, const Problem& problem)
 {
-    return runtime::PlainText(question) + u"問目。" + blockOutOfWater(problem) + u"いて、"
-        + centimetres(problem.sunkDepth()) + u"沈んでいます。" + questionTexts(problem.questionKind).question
+    return runtime::PlainText(question) + u"問目。" + blockOutOfWater(problem, centimetre) + u"いて、"
+        + plain(problem.sunkDepth()) + std::u16string(centimetre) + u"沈んでいます。"
+        + questionTexts(problem.questionKind).question
         + u" 単位は" + std::u16string(wordsOf(problem.questionKind).unit);
 }
 
@@ -141,9 +140,9 @@ std::u16string entryAnnouncement(std::u16string_view entry)
     return cut ? u"末尾は" + value : value;
 }
 
-std::u16string pictureDescription(const Problem& problem)
+std::u16string pictureDescription(const Problem& problem, std::u16string_view lengthUnit)
 {
-    return blockOutOfWater(problem) + u"います";
+    return blockOutOfWater(problem, lengthUnit) + u"います";
 }
 
 std::u16string scoreSummary(int right, int questions)

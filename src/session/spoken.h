@@ -72,7 +72,8 @@ inline constexpr std::u16string_view pictureName = u"問題の図";
 
 // What a sighted pupil reads off the picture:
 // "横3センチ、奥行き2センチ、高さ2センチの物体が、水面から0.5センチ出ています".
-std::u16string pictureDescription(const drill::Problem& problem);
+// With "cm" for its unit, the text shown under a picture of the review.
+std::u16string pictureDescription(const drill::Problem& problem, std::u16string_view lengthUnit = u"センチ");
 
 // What the end says of the score: "10問中 7問 正解".
 std::u16string scoreSummary(int right, int questions);

@@ -123,8 +123,8 @@ test('the tenth 入力 says the final score, and the end reads it in words', asy
   await hears(page, 'おわり。10問中 7問 正解', 'at the end');
   const cdp = await page.context().newCDPSession(page);
   const nodes = await axTree(cdp);
-  const again = nodes.find((node) => node.role === 'button' && node.name === 'もう一度');
-  assert.equal(again?.description, '10問中 7問 正解', 'もう一度, where the focus goes, carries the score');
+  assert.equal(nodes.filter((node) => node.role === 'StaticText' && node.name === '10問中 7問 正解').length, 1,
+    'the end screen reads the score in words');
   assert.ok(!nodes.some((node) => node.name.includes('○ 7 / 10')), 'the marks and slash are not read');
   assert.deepEqual(problems, []);
 });

@@ -489,7 +489,7 @@ const char16_t* reviewText(std::int32_t which, std::int32_t argument)
     case ReviewText::ShowPicture:
         return give(showPictureName(argument));
     case ReviewText::PictureDescription:
-        return give(session::spoken::pictureDescription(problem));
+        return give(session::review::pictureDescription(problem));
     default:
         return give({});
     }

@@ -52,7 +52,7 @@ export function createEndScreen(core, host) {
   title.tabIndex = -1;
   // ○ and the slash are for the eye; a screen reader reads the sentence beside them.
   const score = element('p', { id: 'end-score', 'aria-hidden': 'true' });
-  const scoreSaid = element('p', { id: 'end-summary', class: 'visually-hidden' });
+  const scoreSaid = element('div', { id: 'end-summary', class: 'visually-hidden' });
   const again = button('again', 'もう一度');
   const print = button('print', text(ReviewText.print));
   print.addEventListener('click', () => window.print());
