@@ -83,7 +83,7 @@ def main():
             sunk = status[0][len("物体は "):-len("ｃｍ沈んでいます")]
             arrival = "1問目。%sいて、%sセンチ沈んでいます。%s 単位は%s" % (
                 description[:-len("います")], sunk, asked[0], QUESTIONS[asked[0]])
-            first = wait_for("a notification %r; it says %r" % (arrival, notification(app) and notification(app).name),
+            first = wait_for("a notification %r" % arrival,
                              lambda: (lambda n: n if n is not None and n.name == arrival else None)(notification(app)))
             check(first.getState().contains(pyatspi.STATE_SHOWING), "the first question's notification is not showing")
             # Orca says "notification" before each but one of a status bar.

@@ -5,6 +5,9 @@ namespace ui {
 Announcer::Announcer(QWidget* window)
     : StandIn(new StandIn(window, QAccessible::StatusBar), QAccessible::Notification)
 {
+    // The status bar stays shown: a place of one pixel in the window's
+    // corner, as every shown child of the window lies within it.
+    parentWidget()->resize(1, 1);
     hide();
 }
 

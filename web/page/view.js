@@ -143,6 +143,8 @@ export function createView(core, form, canvas, announcer) {
   const keypad = document.createElement('div');
   keypad.setAttribute('role', 'toolbar');
   keypad.setAttribute('aria-label', core.text(Text.spokenKeypad));
+  // No box of its own: each key keeps its place in the window or the column.
+  keypad.style.display = 'contents';
   // The table lists the controls in focus order, which the DOM order gives.
   for (const control of table) {
     const element = makeElement(control);
