@@ -11,8 +11,9 @@
 // presses 入力. Any other character typed outside the boxes is refused with a
 // spoken hint, but for a blank, which presses the focused button, and for the
 // control characters some platforms give Backspace, Tab and Delete. Keys held
-// with Ctrl, Alt or a command key belong to the platform. It knows nothing of widgets or the DOM: the front end says where
-// the focus is and carries out the action.
+// with Ctrl, Alt or a command key belong to the platform. It knows nothing of
+// widgets or the DOM: the front end says where the focus is and carries out
+// the action.
 namespace session::keyboard {
 
 // The keypad's two keys beyond the digits 0 to 9, by their index in the keypad.

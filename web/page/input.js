@@ -88,7 +88,7 @@ export function bindInput(core, view, seconds) {
   // the two boxes typing edits the text as usual and Return in the entry
   // submits; elsewhere digits and points work the keypad, Escape clears and
   // other characters get a spoken hint. A screen reader passes these keys on
-  // because the form is an application (view.js).
+  // because the form is an application and the keypad a toolbar (view.js).
   document.addEventListener('keydown', (event) => {
     if (event.isComposing || core.hasEnded()) return;
     const target = event.target;
