@@ -1,6 +1,7 @@
 #include "session/review.h"
 #include "session/drill.h"
 #include "session/keyboard.h"
+#include "blocks.h"
 #include "fixed_clock.h"
 #include "scripted_random.h"
 
@@ -160,54 +161,53 @@ void ReviewTest::rowsFollowTheQuestionsAsked()
 void ReviewTest::workingEndsInTheMarkedAnswerForEveryProblem()
 {
     int problems = 0;
-    for (int width = 1; width <= 6; ++width)
-        for (int depth = 1; depth <= 4; ++depth)
-            for (int height = 2; height <= 4; ++height)
-                for (const double above : {0.5, 1.0, 1.5}) {
-                    if (above >= height / 2.0)
-                        continue;
-                    for (int kind = 1; kind <= 4; ++kind) {
-                        ScriptedDrill d({{width, depth, height, above, kind}});
-                        const drill::Problem& p = d.drill.problem();
-                        QCOMPARE(std::tuple(p.blockWidth, p.blockDepth, p.blockHeight, p.heightAboveWater, p.questionKind),
-                                 std::tuple(width, depth, height, above, kind));
-                        const double sunk = height - above;
-                        const double volume = width * depth * sunk;
-                        const QString v = QString::number(volume);
-                        const QString s = QString::number(sunk);
-                        QString working;
-                        QString result;
-                        switch (kind) {
-                        case 1:
-                        case 3:
-                            // Archimedes: the weight of the water pushed aside, 1 g per cubic cm.
-                            working = u"水中の体積%1立方cm × 水の密度1g/立方cm = %1ｇ重"_s.arg(v);
-                            result = v + u"ｇ重"_s;
-                            break;
-                        case 2:
-                            // The weight of the water column above each square cm of the bottom face.
-                            working = u"沈んだ深さ%1cm × 水の密度1g/立方cm = %1ｇ重/平方cm"_s.arg(s);
-                            result = s + u"ｇ重/平方cm"_s;
-                            break;
-                        case 4:
-                            working = u"水中の体積 = 横%1 × 奥行き%2 × 沈んだ深さ%3 = %4立方cm"_s.arg(width).arg(depth).arg(s, v);
-                            result = v + u"立方cm"_s;
-                            break;
-                        }
-                        const session::review::Row row = session::review::row(d.drill, 1);
-                        QCOMPARE(q(row.working), working);
-                        QCOMPARE(q(row.rightAnswer), result);
-                        QVERIFY(row.working.ends_with(u" = " + row.rightAnswer));
+    for (const drill::Problem& block : everyBlock()) {
+        const int width = block.blockWidth;
+        const int depth = block.blockDepth;
+        const int height = block.blockHeight;
+        const double above = block.heightAboveWater;
+        for (int kind = 1; kind <= 4; ++kind) {
+            ScriptedDrill d({{width, depth, height, above, kind}});
+            const drill::Problem& p = d.drill.problem();
+            QCOMPARE(std::tuple(p.blockWidth, p.blockDepth, p.blockHeight, p.heightAboveWater, p.questionKind),
+                     std::tuple(width, depth, height, above, kind));
+            const double sunk = height - above;
+            const double volume = width * depth * sunk;
+            const QString v = QString::number(volume);
+            const QString s = QString::number(sunk);
+            QString working;
+            QString result;
+            switch (kind) {
+            case 1:
+            case 3:
+                // Archimedes: the weight of the water pushed aside, 1 g per cubic cm.
+                working = u"水中の体積%1立方cm × 水の密度1g/立方cm = %1ｇ重"_s.arg(v);
+                result = v + u"ｇ重"_s;
+                break;
+            case 2:
+                // The weight of the water column above each square cm of the bottom face.
+                working = u"沈んだ深さ%1cm × 水の密度1g/立方cm = %1ｇ重/平方cm"_s.arg(s);
+                result = s + u"ｇ重/平方cm"_s;
+                break;
+            case 4:
+                working = u"水中の体積 = 横%1 × 奥行き%2 × 沈んだ深さ%3 = %4立方cm"_s.arg(width).arg(depth).arg(s, v);
+                result = v + u"立方cm"_s;
+                break;
+            }
+            const session::review::Row row = session::review::row(d.drill, 1);
+            QCOMPARE(q(row.working), working);
+            QCOMPARE(q(row.rightAnswer), result);
+            QVERIFY(row.working.ends_with(u" = " + row.rightAnswer));
 
-                        // The number before the unit is what the drill marks right.
-                        const QString number = result.section(QRegularExpression(u"[^0-9.]"_s), 0, 0);
-                        d.submitTyped(number);
-                        QCOMPARE(d.drill.mark(1), session::Mark::Right);
-                        d.submitTyped(QString::number(number.toDouble() + 0.5));
-                        QCOMPARE(d.drill.mark(1), session::Mark::Wrong);
-                        ++problems;
-                    }
-                }
+            // The number before the unit is what the drill marks right.
+            const QString number = result.section(QRegularExpression(u"[^0-9.]"_s), 0, 0);
+            d.submitTyped(number);
+            QCOMPARE(d.drill.mark(1), session::Mark::Right);
+            d.submitTyped(QString::number(number.toDouble() + 0.5));
+            QCOMPARE(d.drill.mark(1), session::Mark::Wrong);
+            ++problems;
+        }
+    }
     QCOMPARE(problems, 6 * 4 * 6 * 4);
 }
 

@@ -154,6 +154,8 @@ void RuntimeTest::numberText()
 void RuntimeTest::plainTextAndRightChars()
 {
     QCOMPARE(runtime::PlainText(10), u"10");
+    QCOMPARE(runtime::PlainText(2.5), u"2.5");
+    QCOMPARE(runtime::PlainText(-2.0), u"-2");
     QCOMPARE(runtime::RightChars(u"10:20:37", 2), u"37");
     QCOMPARE(runtime::RightChars(u"7", 2), u"7");
 }

@@ -6,6 +6,7 @@
 #include "scene/picture.h"
 #include "scene/tank.h"
 
+#include "blocks.h"
 #include "scene_lines.h"
 #include "water_levels.h"
 
@@ -356,27 +357,17 @@ void SceneTest::everyPictureLiesInItsTwoAreas()
     runtime::PixelBox reached;
     int pictures = 0;
     for (int level = 1; level <= 3; ++level)
-        for (int width = 1; width <= 6; ++width)
-            for (int depth = 1; depth <= 4; ++depth)
-                for (int height = 2; height <= 4; ++height)
-                    for (const double above : {0.5, 1.0, 1.5}) {
-                        if (height / 2.0 <= above)
-                            continue;
-                        drill::Problem problem;
-                        problem.waterLevel = level;
-                        problem.blockWidth = width;
-                        problem.blockDepth = depth;
-                        problem.blockHeight = height;
-                        problem.heightAboveWater = above;
-                        runtime::Canvas canvas;
-                        scene::drawPicture(canvas, problem);
-                        const std::span<const LineOp> operations(canvas.operations());
-                        QCOMPARE(runtime::boundsOf(operations.first(9)), scene::legendCubeArea);
-                        const runtime::PixelBox rest = runtime::boundsOf(operations.subspan(9));
-                        QCOMPARE(rest.united(scene::tankArea), scene::tankArea);
-                        reached = reached.united(rest);
-                        ++pictures;
-                    }
+        for (drill::Problem problem : everyBlock()) {
+            problem.waterLevel = level;
+            runtime::Canvas canvas;
+            scene::drawPicture(canvas, problem);
+            const std::span<const LineOp> operations(canvas.operations());
+            QCOMPARE(runtime::boundsOf(operations.first(9)), scene::legendCubeArea);
+            const runtime::PixelBox rest = runtime::boundsOf(operations.subspan(9));
+            QCOMPARE(rest.united(scene::tankArea), scene::tankArea);
+            reached = reached.united(rest);
+            ++pictures;
+        }
     QCOMPARE(pictures, 3 * 6 * 4 * (1 + 2 + 3));
     QCOMPARE(reached, scene::tankArea);
 }

@@ -2,6 +2,7 @@
 #include "session/keyboard.h"
 #include "session/mark.h"
 #include "session/spoken.h"
+#include "blocks.h"
 #include "fixed_clock.h"
 #include "runtime/random.h"
 #include "scripted_random.h"
@@ -273,20 +274,6 @@ void SessionTest::spokenMarkNames()
     QCOMPARE(session::spoken::markName(question, mark), name.toStdU16String());
 }
 
-namespace {
-
-drill::Problem problemOf(int width, int depth, int height, double aboveWater, int kind)
-{
-    drill::Problem problem;
-    problem.blockWidth = width;
-    problem.blockDepth = depth;
-    problem.blockHeight = height;
-    problem.heightAboveWater = aboveWater;
-    problem.questionKind = kind;
-    return problem;
-}
-
-}  // namespace
 
 void SessionTest::spokenQuestion_data()
 {

@@ -118,6 +118,14 @@ std::u16string PlainText(int x)
     return widen(std::to_string(x));
 }
 
+std::u16string PlainText(double x)
+{
+    std::u16string text = NumberText(x);
+    if (!text.empty() && text.front() == u' ')
+        text.erase(0, 1);
+    return text;
+}
+
 std::u16string_view RightChars(std::u16string_view text, std::size_t n)
 {
     return text.substr(text.size() - std::min(n, text.size()));

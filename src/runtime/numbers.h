@@ -30,6 +30,9 @@ std::u16string NumberText(double x);
 // A whole number as its digits alone: 10 -> "10".
 std::u16string PlainText(int x);
 
+// x as NumberText writes it, without the blank before a positive x: 2.5 -> "2.5".
+std::u16string PlainText(double x);
+
 // The last n characters of text (all of it when it is shorter).
 std::u16string_view RightChars(std::u16string_view text, std::size_t n);
 

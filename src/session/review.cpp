@@ -14,12 +14,6 @@ using namespace drill;
 
 namespace {
 
-// A number as the drill writes it, without the blank NumberText leads with: 1.5 -> "1.5".
-std::u16string number(double value)
-{
-    return runtime::NumberText(value).substr(1);
-}
-
 bool isHighSurrogate(char16_t c)
 {
     return (c & 0xFC00) == 0xD800;
@@ -58,7 +52,7 @@ std::u16string_view askedName(int questionKind)
 
 std::u16string rightAnswer(const Problem& problem)
 {
-    return number(problem.expectedAnswer) + questionTexts(problem.questionKind).unit;
+    return runtime::PlainText(problem.expectedAnswer) + questionTexts(problem.questionKind).unit;
 }
 
 std::u16string working(const Problem& problem)
@@ -70,16 +64,16 @@ std::u16string working(const Problem& problem)
     const double volume = problem.blockWidth * problem.blockDepth * sunk;
     switch (problem.questionKind) {
     case SubmergedVolume:
-        return u"水中の体積 = 横" + number(problem.blockWidth) + u" × 奥行き" + number(problem.blockDepth)
-            + u" × 沈んだ深さ" + number(sunk) + u" = " + number(volume) + unit;
+        return u"水中の体積 = 横" + runtime::PlainText(problem.blockWidth) + u" × 奥行き" + runtime::PlainText(problem.blockDepth)
+            + u" × 沈んだ深さ" + runtime::PlainText(sunk) + u" = " + runtime::PlainText(volume) + unit;
     case BuoyantForce:
     case WaterForce:
         // The water the block pushes aside weighs as many gram-weight as it has grams.
-        return u"水中の体積" + number(volume) + questionTexts(SubmergedVolume).unit + std::u16string(density)
-            + number(volume) + unit;
+        return u"水中の体積" + runtime::PlainText(volume) + questionTexts(SubmergedVolume).unit + std::u16string(density)
+            + runtime::PlainText(volume) + unit;
     case Pressure:
         // A column of water 1 cm across and as tall as the sunk depth presses on each square cm of the bottom.
-        return u"沈んだ深さ" + number(sunk) + u"cm" + std::u16string(density) + number(sunk) + unit;
+        return u"沈んだ深さ" + runtime::PlainText(sunk) + u"cm" + std::u16string(density) + runtime::PlainText(sunk) + unit;
     default:
         return {};
     }

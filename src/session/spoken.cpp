@@ -37,19 +37,13 @@ KindWords wordsOf(int questionKind)
     return kindWords[static_cast<std::size_t>(questionKind - BuoyantForce)];
 }
 
-// A number without the leading blank that NumberText puts before it: 0.5 -> "0.5".
-std::u16string plain(double value)
-{
-    return runtime::NumberText(value).substr(1);
-}
-
 constexpr std::u16string_view centimetre = u"センチ";
 
 // The block as the picture shows it, up to how far it stands out of the
 // water, left open for "います" or "いて、…": "横3センチ、…、水面から0.5センチ出て".
 std::u16string blockOutOfWater(const Problem& problem, std::u16string_view unit)
 {
-    const auto length = [unit](double value) { return plain(value) + std::u16string(unit); };
+    const auto length = [unit](double value) { return runtime::PlainText(value) + std::u16string(unit); };
     return u"横" + length(problem.blockWidth) + u"、奥行き" + length(problem.blockDepth) + u"、高さ"
         + length(problem.blockHeight) + u"の物体が、水面から" + length(problem.heightAboveWater) + u"出て";
 }
@@ -89,7 +83,7 @@ std::u16string markName(int question, Mark mark)
 std::u16string questionAnnouncement(int question, const Problem& problem)
 {
     return runtime::PlainText(question) + u"問目。" + blockOutOfWater(problem, centimetre) + u"いて、"
-        + plain(problem.sunkDepth()) + std::u16string(centimetre) + u"沈んでいます。"
+        + runtime::PlainText(problem.sunkDepth()) + std::u16string(centimetre) + u"沈んでいます。"
         + questionTexts(problem.questionKind).question
         + u" 単位は" + std::u16string(wordsOf(problem.questionKind).unit);
 }
