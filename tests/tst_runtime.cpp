@@ -51,6 +51,8 @@ private slots:
     void lineBoxRasterHoldsTheSamePicture_data();
     void lineBoxRasterHoldsTheSamePicture();
     void lineBoxRasterReusesItsBuffer();
+    void areaRasterIsThatPartOfThePicture_data();
+    void areaRasterIsThatPartOfThePicture();
     void changedBetween_data();
     void changedBetween();
 
@@ -333,6 +335,47 @@ void RuntimeTest::lineBoxRasterReusesItsBuffer()
         const QString difference = firstDifference(raster, runtime::rasterise(*next, 20, 20), 20, 20);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
+}
+
+void RuntimeTest::areaRasterIsThatPartOfThePicture_data()
+{
+    QTest::addColumn<Operations>("operations");
+    QTest::addColumn<runtime::PixelBox>("area");
+    QTest::addColumn<bool>("highContrast");
+
+    const Operations crossing{{LineOp::Kind::Box, {5, 2}, {12, 8}, cyan},
+                              {LineOp::Kind::Line, {3, 4}, {16, 4}, magenta},
+                              {LineOp::Kind::LineTo, {16, 4}, {9, 17}, magenta},
+                              {LineOp::Kind::Line, {0, 19}, {19, 0}, cyan}};
+    QTest::newRow("an area cutting through a box and three lines") << crossing << runtime::PixelBox{7, 3, 14, 12} << false;
+    QTest::newRow("the same in the high-contrast palette") << crossing << runtime::PixelBox{7, 3, 14, 12} << true;
+    QTest::newRow("an area the lines miss is all backdrop") << crossing << runtime::PixelBox{0, 0, 2, 2} << false;
+    QTest::newRow("one pixel on a line") << crossing << runtime::PixelBox{16, 4, 16, 4} << false;
+    QTest::newRow("the whole picture") << crossing << runtime::PixelBox{0, 0, 19, 19} << true;
+    QTest::newRow("a corner of the picture, lines beyond its edges")
+        << Operations{{LineOp::Kind::Line, {-5, 17}, {25, 17}, cyan}, {LineOp::Kind::Line, {18, 30}, {18, 10}, magenta}}
+        << runtime::PixelBox{15, 15, 19, 19} << false;
+}
+
+// Redrawing only an area gives that area's pixels of the whole picture, on the
+// palette's backdrop, whatever the raster held before.
+void RuntimeTest::areaRasterIsThatPartOfThePicture()
+{
+    QFETCH(Operations, operations);
+    QFETCH(runtime::PixelBox, area);
+    QFETCH(bool, highContrast);
+    const runtime::Palette& palette = highContrast ? runtime::highContrastPalette : runtime::classicPalette;
+    runtime::Raster raster;
+    const Operations other{{LineOp::Kind::Line, {0, 0}, {19, 19}, magenta}};
+    runtime::rasteriseArea(other, {0, 0, 19, 19}, raster, runtime::classicPalette);
+    runtime::rasteriseArea(operations, area, raster, palette);
+    QCOMPARE((runtime::PixelBox{raster.left, raster.top, raster.left + raster.width - 1, raster.top + raster.height - 1}),
+             area);
+    QCOMPARE(raster.pixels.size(), static_cast<std::size_t>(area.width() * area.height()));
+    const runtime::Raster whole = runtime::rasterise(operations, 20, 20, palette);
+    for (int y = area.top; y <= area.bottom; ++y)
+        for (int x = area.left; x <= area.right; ++x)
+            QVERIFY2(raster.at(x, y) == whole.at(x, y), qPrintable(u"pixel %1, %2 differs"_s.arg(x).arg(y)));
 }
 
 void RuntimeTest::changedBetween_data()

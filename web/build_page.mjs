@@ -3,14 +3,24 @@
 //   node build_page.mjs <page sources> <core.wasm> <output directory> <apple-touch-icon.png>
 //
 // A browser refuses module scripts and fetches from file:// pages, so the
-// modules (core.js, review.js, view.js, input.js, app.js) and the WebAssembly (as base64,
-// in place of the stand-in core_wasm.js) go inline into index.html. Each module is its own scope in the page as in
-// the sources: the imports between them become plain constants. The page's
+// page's modules go inline into index.html, and the WebAssembly too, as
+// base64 in a data block that core_wasm.js reads, with its tables in place of
+// the stand-in core_tables.js. The modules that start the core (core_wasm.js,
+// core.js, core_start.js) go into a classic script in the head, which runs as
+// soon as it is parsed, the rest (layout.js, review.js, tail_box.js, view.js,
+// input.js, app.js) into the module script, which runs once the page is
+// parsed. Each module is its own scope in the page as in the sources: the
+// imports between them become plain constants. The page's
 // Content-Security-Policy then allows exactly these inline contents by hash.
+//
+// The window's controls go into the HTML as well, made from the table of the
+// core just built (form_markup.js), so that the browser lays out and paints
+// the first screen as it parses, as it would a static page.
 
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, writeFileSync, copyFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 
 const [pageDir, wasmPath, outDir, touchIcon] = process.argv.slice(2);
 if (!touchIcon) {
@@ -18,32 +28,55 @@ if (!touchIcon) {
   process.exit(2);
 }
 
-const modules = ['core.js', 'review.js', 'tail_box.js', 'view.js', 'input.js', 'app.js'];
+const early = ['core_wasm.js', 'core.js', 'core_start.js'];
+const modules = ['layout.js', 'review.js', 'tail_box.js', 'view.js', 'input.js', 'app.js'];
 const importLine = /^import\s*\{([^}]*)\}\s*from\s*'\.\/([\w.]+)';\s*$/gm;
 const exportedName = /^export\s+(?:async\s+)?(?:function|const|class)\s+(\w+)/gm;
+
+// Comments that fill their lines, which the browser would otherwise scan on
+// every load: one-line comments, and block comments that hold no end of a
+// comment before their own, so that nothing after them on a line is lost.
+const commentLines = /^[ \t]*(?:\/\/.*|\/\*(?:[^*]|\*(?!\/))*\*\/[ \t]*)\n/gm;
 
 /** Each module becomes a function scope returning its exports; imports read them. */
 function moduleScope(/** @type {string} */ name, /** @type {string} */ source) {
   const exported = [...source.matchAll(exportedName)].map((match) => match[1]);
   const body = source
+    .replace(commentLines, '')
     .replace(importLine, (_, names, from) => `const {${names}} = modules['${from}'];`)
     .replace(/^export\s+/gm, '');
   return `modules['${name}'] = (() => {\n${body}\nreturn { ${exported.join(', ')} };\n})();\n`;
 }
 
+const source = (/** @type {string} */ name) => readFileSync(join(pageDir, name), 'utf8');
 const wasm = readFileSync(wasmPath);
-let script = 'const modules = {};\n';
-script += `modules['core_wasm.js'] = { coreWasmBase64: '${wasm.toString('base64')}' };\n`;
-for (const name of modules) script += moduleScope(name, readFileSync(join(pageDir, name), 'utf8'));
+const { loadCore } = await import(pathToFileURL(join(pageDir, 'core.js')).href);
+const { formMarkup } = await import(pathToFileURL(join(pageDir, 'form_markup.js')).href);
+const core = await loadCore(wasm);
+const form = formMarkup(core);
 
-const style = ['style.css', 'review.css'].map((name) => readFileSync(join(pageDir, name), 'utf8')).join('\n');
+// Both scripts share `modules`, a global of the first.
+let starting = "'use strict';\nconst modules = {};\n";
+starting += `modules['core_tables.js'] = { coreTables: ${JSON.stringify(core.tables)} };\n`;
+for (const name of early) starting += moduleScope(name, source(name));
+let script = '';
+for (const name of modules) script += moduleScope(name, source(name));
+const style = [form.css, source('style.css'), `@media ${form.columnQuery} {\n${source('column.css')}}`, source('review.css')]
+  .join('\n');
 const hash = (/** @type {string} */ text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 
 const html = readFileSync(join(pageDir, 'index.html'), 'utf8')
-  .replace('SCRIPT_HASH', hash(script))
+  .replace('SCRIPT_HASHES', `${hash(starting)} ${hash(script)}`)
   .replace('STYLE_HASH', hash(style))
   .replace('<style></style>', () => `<style>${style}</style>`)
-  .replace('<script type="module"></script>', () => `<script type="module">${script}</script>`);
+  .replace('<script></script>', () => `<script>${starting}</script>`)
+  .replace('<script type="module" blocking="render"></script>', () => `<script type="module" blocking="render">${script}</script>`)
+  .replace('<div id="form"></div>', () => form.html)
+  .replace('<script type="application/octet-stream" id="core-wasm"></script>',
+    () => `<script type="application/octet-stream" id="core-wasm">${wasm.toString('base64')}</script>`);
+if (![form.html, starting, script, wasm.toString('base64')].every((part) => html.includes(part))) {
+  throw new Error('index.html lacks the places for the form, the script or the core');
+}
 
 mkdirSync(outDir, { recursive: true });
 writeFileSync(join(outDir, 'index.html'), html);

@@ -127,17 +127,33 @@ Raster rasterise(std::span<const LineOp> operations, int width, int height, cons
     return raster;
 }
 
-void rasteriseLines(std::span<const LineOp> operations, int width, int height, Raster& raster,
-                    const Palette& palette)
+namespace {
+
+// The lines clipped to `area` on `fill`, into the raster's own buffer.
+void drawArea(std::span<const LineOp> operations, const PixelBox& area, Rgb fill, Raster& raster,
+              const Palette& palette)
 {
-    const PixelBox area = boundsOf(operations).grown(1).intersected({0, 0, width - 1, height - 1});
-    raster.pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     raster.left = area.left;
     raster.top = area.top;
     raster.width = area.width();
     raster.height = area.height();
-    raster.pixels.assign(static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height), 0u);
+    raster.pixels.assign(static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height), fill);
     drawAll(raster, operations, palette);
+}
+
+}  // namespace
+
+void rasteriseLines(std::span<const LineOp> operations, int width, int height, Raster& raster,
+                    const Palette& palette)
+{
+    raster.pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    drawArea(operations, boundsOf(operations).grown(1).intersected({0, 0, width - 1, height - 1}), 0u, raster,
+             palette);
+}
+
+void rasteriseArea(std::span<const LineOp> operations, const PixelBox& area, Raster& raster, const Palette& palette)
+{
+    drawArea(operations, area, palette.backdrop, raster, palette);
 }
 
 PixelBox boundsOf(std::span<const LineOp> operations)

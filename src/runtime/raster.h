@@ -69,6 +69,13 @@ Raster rasterise(std::span<const LineOp> operations, int width, int height, cons
 void rasteriseLines(std::span<const LineOp> operations, int width, int height, Raster& raster,
                     const Palette& palette = classicPalette);
 
+// The part `area` of the picture that rasterise() gives in the palette, and
+// nothing else: the lines clipped to the area on the palette's backdrop, so
+// that a front end which keeps the picture it showed redraws only the box
+// that changed. The raster's pixel buffer is reused as rasteriseLines()
+// reuses it; `area` lies within the picture.
+void rasteriseArea(std::span<const LineOp> operations, const PixelBox& area, Raster& raster, const Palette& palette);
+
 // The box of every pixel the operations draw, wherever it lies.
 PixelBox boundsOf(std::span<const LineOp> operations);
 

@@ -5,41 +5,52 @@
 // It times page load to the first picture (from the start of navigation to
 // the first picture drawn on the canvas, from the file), and 次 to the next
 // picture (the click's handler, and until the frame that shows it); the
-// WebAssembly core's own share under node; and a 10 MB entry: pasted, then a
-// keypad key and 入　　力, in main-thread time until the frame after each,
-// beside the same paste into a bare text box.
+// WebAssembly core's own share under node, the whole picture beside the box
+// that changed; and a 10 MB entry: pasted, then a keypad key and 入　　力, in
+// main-thread time until the frame after each, beside the same paste into a
+// bare text box.
 
 import { performance } from 'node:perf_hooks';
 import { openBrowser, pageFileUrl } from './support/browser.mjs';
 import { wasmBytes } from './support/drill_page.mjs';
 import { loadCore } from '../../web/page/core.js';
+import { pictureParts } from '../../web/page/layout.js';
 
 const loads = 15;
 const median = (/** @type {number[]} */ values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const format = (/** @type {number[]} */ values) =>
   `median ${median(values).toFixed(2)} ms, min ${Math.min(...values).toFixed(2)}, max ${Math.max(...values).toFixed(2)}`;
 
-// The WebAssembly core alone, under node: the next problem and its picture as RGBA.
+// The WebAssembly core alone, under node: the next problem, its whole
+// picture as RGBA, and the box that changed in the part the page's window
+// shows, as the page repaints it.
 {
   const core = await loadCore(wasmBytes);
+  const { drawn } = pictureParts(core.pictureAreas());
   const nextProblem = [];
   const picture = [];
+  const changed = [];
   for (let seed = 0; seed < 60; ++seed) {
     core.start(seed);
+    core.pictureUpdate('classic', true, drawn);
     for (let question = 1; question < 10; ++question) {
       core.typeEntry(' 1');
       core.submit();
       const start = performance.now();
       core.next();
       const made = performance.now();
+      core.pictureUpdate('classic', false, drawn);
+      const updated = performance.now();
       core.picture();
-      picture.push(performance.now() - made);
+      picture.push(performance.now() - updated);
+      changed.push(updated - made);
       nextProblem.push(made - start);
     }
   }
   console.log('WebAssembly core under node:');
   console.log(`  next problem and its line list: ${format(nextProblem)} (${nextProblem.length} questions)`);
   console.log(`  picture rasterised to RGBA: ${format(picture)}`);
+  console.log(`  only the box that changed, as the page repaints it: ${format(changed)}`);
 }
 
 for (const screen of [

@@ -47,13 +47,13 @@ writeFileSync(floorPath, floorHtml);
 const floorUrl = pathToFileURL(floorPath).href;
 
 // Before any script of either page: the frame that first shows the picture
-// (the page's core has drawn it, or the floor's image has decoded).
+// (the page's core has drawn it, or the floor's image has loaded).
 await browser.context.addInitScript(() => {
   const startup = { picture: 0 };
   Object.defineProperty(window, 'startup', { value: startup });
   const shown = () => {
     const image = document.querySelector('img#picture');
-    return document.documentElement.dataset.ready === 'true'
+    return performance.getEntriesByName('first-picture').length > 0
       || (image instanceof HTMLImageElement && image.complete && image.naturalWidth > 0);
   };
   const frame = () => {

@@ -85,7 +85,7 @@ test('the page sets a strict Content-Security-Policy', () => {
   const html = readFileSync(join(paths.site, 'index.html'), 'utf8');
   const policy = /http-equiv="Content-Security-Policy" content="([^"]*)"/.exec(html)?.[1] ?? '';
   assert.match(policy, /default-src 'none'/);
-  assert.match(policy, /script-src 'sha256-[^']+' 'wasm-unsafe-eval';/, 'scripts only by hash, no eval');
+  assert.match(policy, /script-src (?:'sha256-[^']+' )+'wasm-unsafe-eval';/, 'scripts only by hash, no eval');
   assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|\*|https?:/);
 });
 

@@ -1,19 +1,21 @@
 // The picture on the page is the core's raster: read back from the canvas at
 // device pixel ratios 1, 1.5, 2 and 3, on a desktop-sized window, a
 // Chromebook, an iPad and phones, every canvas pixel is a picture pixel's colour
-// (never a blend), and the canvas lies on whole device pixels. On a phone the
-// one-column layout shows the tank at a whole number of device pixels per
-// picture pixel.
+// (never a blend), and the canvas lies on whole device pixels. In the window's
+// layout the canvas holds the part of the picture with its lines, on a face
+// of the backdrop's colour; on a phone the one-column layout shows the tank at
+// a whole number of device pixels per picture pixel.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openBrowser } from './support/browser.mjs';
 import { compareCanvas, mirrorDrill, openSeeded, pupil, keysFor } from './support/drill_page.mjs';
+import { pictureParts } from '../../web/page/layout.js';
 
 const screens = [
-  { name: 'the window size at ratio 1', viewport: { width: 792, height: 573 }, ratio: 1, backing: [792, 573] },
-  { name: 'the window size at ratio 2', viewport: { width: 792, height: 573 }, ratio: 2, backing: [792 * 2, 573 * 2] },
-  { name: 'the window size at ratio 3', viewport: { width: 792, height: 573 }, ratio: 3, backing: [792 * 3, 573 * 3] },
+  { name: 'the window size at ratio 1', viewport: { width: 792, height: 573 }, ratio: 1, backing: 1 },
+  { name: 'the window size at ratio 2', viewport: { width: 792, height: 573 }, ratio: 2, backing: 2 },
+  { name: 'the window size at ratio 3', viewport: { width: 792, height: 573 }, ratio: 3, backing: 3 },
   { name: 'a Chromebook at ratio 1.5', viewport: { width: 1366, height: 768 }, ratio: 1.5 },
   { name: 'an iPad at ratio 2', viewport: { width: 1180, height: 820 }, ratio: 2 },
   { name: 'a phone on its side at ratio 3', viewport: { width: 844, height: 390 }, ratio: 3, whole: 4 },
@@ -28,12 +30,19 @@ for (const screen of screens) {
       const seed = 11;
       const { page, problems } = await openSeeded(browser.context, seed);
       const mirror = await mirrorDrill(seed);
+      const { drawn } = pictureParts(mirror.pictureAreas());
       // The first picture, and the second after 次.
       for (let question = 1; question <= 2; ++question) {
-        const result = await compareCanvas(page, mirror.picture());
+        const picture = mirror.picture();
+        const result = await compareCanvas(page, picture);
         assert.equal(result.ratio, screen.ratio);
         // Where the window fits at a whole ratio, each picture pixel is a whole square of device pixels.
-        if (screen.backing) assert.deepEqual(result.backing, screen.backing);
+        if (screen.backing) {
+          assert.deepEqual(result.backing, [drawn.width * screen.backing, drawn.height * screen.backing]);
+          // Around the canvas the window's face shows the picture's backdrop.
+          const face = await page.evaluate(() => getComputedStyle(/** @type {HTMLElement} */ (document.getElementById('form'))).backgroundColor);
+          assert.equal(face, `rgb(${picture.rgba.slice(0, 3).join(', ')})`);
+        }
         if (screen.whole) assert.deepEqual(result.scale, [screen.whole, screen.whole]);
         assert.equal(result.mismatches, 0, result.first);
         assert.ok(Math.abs(result.onScreen[0] - result.backing[0]) < 0.01, `canvas width ${result.onScreen[0]} on ${result.backing[0]} pixels`);

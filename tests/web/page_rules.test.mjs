@@ -61,9 +61,12 @@ test('the canvas holds the palette\'s literal colours, in the right byte order',
     const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
     const { data, width } = context.getImageData(0, 0, canvas.width, canvas.height);
     const hex = (/** @type {number} */ at) => '#' + [0, 1, 2, 3].map((i) => data[at + i].toString(16).padStart(2, '0')).join('');
+    // The canvas shows the picture from the corner its data-part names.
+    const [left, top] = (canvas.dataset.part ?? '').split(' ').map(Number);
+    const at = (/** @type {number} */ x, /** @type {number} */ y) => hex(((y - top) * width + (x - left)) * 4);
     const found = new Set();
     for (let at = 0; at < data.length; at += 4) if (data[at + 3] !== 0) found.add(hex(at));
-    return { found: [...found].sort(), legend: hex((80 * width + 40) * 4), tankFloor: hex((390 * width + 200) * 4), ratio: window.devicePixelRatio };
+    return { found: [...found].sort(), legend: at(40, 80), tankFloor: at(200, 390), ratio: window.devicePixelRatio };
   });
   assert.equal(colours.ratio, 1);
   assert.equal(colours.legend, '#800080ff', 'the legend cube is magenta');

@@ -13,6 +13,7 @@
 #include "session/spoken.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,7 +57,7 @@ const AbiEntry abiEntries[] = {
 std::unique_ptr<Running> running;
 std::u16string input;
 std::u16string output;
-std::vector<std::uint8_t> rgba;
+std::vector<runtime::Rgb> rgba;
 std::vector<std::int32_t> operations;
 
 session::Drill& current()
@@ -85,21 +86,38 @@ session::Mark markOf(std::int32_t question)
     return current().mark(question);
 }
 
+// Turns 0xAARRGGBB pixels, in place, into the red, green, blue and alpha
+// bytes of a canvas's ImageData: swapping red and blue does it on a
+// little-endian machine, which WebAssembly always is.
+const std::uint8_t* inImageDataOrder(std::vector<runtime::Rgb>& pixels)
+{
+    static_assert(std::endian::native == std::endian::little);
+    for (runtime::Rgb& pixel : pixels)
+        pixel = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
+    return reinterpret_cast<const std::uint8_t*>(pixels.data());
+}
+
 // The picture at one pixel per client-area pixel, in a palette on its
-// backdrop, into rgba in a canvas's byte order.
+// backdrop, in a canvas's byte order.
 const std::uint8_t* rgbaOf(const runtime::Canvas& picture, const runtime::Palette& palette)
 {
-    const runtime::Raster raster =
-        runtime::rasterise(picture.operations(), form::clientWidth, form::clientHeight, palette);
-    rgba.resize(raster.pixels.size() * 4);
-    std::size_t at = 0;
-    for (const runtime::Rgb pixel : raster.pixels) {
-        rgba[at++] = static_cast<std::uint8_t>(pixel >> 16);
-        rgba[at++] = static_cast<std::uint8_t>(pixel >> 8);
-        rgba[at++] = static_cast<std::uint8_t>(pixel);
-        rgba[at++] = static_cast<std::uint8_t>(pixel >> 24);
+    rgba = runtime::rasterise(picture.operations(), form::clientWidth, form::clientHeight, palette).pixels;
+    return inImageDataOrder(rgba);
+}
+
+// A box's edge as the page asks for it: 0 left, 1 top, 2 right, 3 bottom.
+std::int32_t edgeOf(const runtime::PixelBox& box, std::int32_t field)
+{
+    switch (field) {
+    case 0:
+        return box.left;
+    case 1:
+        return box.top;
+    case 2:
+        return box.right;
+    default:
+        return box.bottom;
     }
-    return rgba.data();
 }
 
 std::int32_t rgbOf(runtime::Rgb colour)
@@ -530,15 +548,40 @@ std::int32_t paletteColour(std::int32_t palette, std::int32_t which)
 
 std::int32_t pictureArea(std::int32_t part, std::int32_t field)
 {
-    const runtime::PixelBox& area = part == 0 ? scene::legendCubeArea : scene::tankArea;
-    switch (field) {
-    case 0:
-        return area.left;
-    case 1:
-        return area.top;
-    case 2:
-        return area.right;
-    default:
-        return area.bottom;
-    }
+    return edgeOf(part == 0 ? scene::legendCubeArea : scene::tankArea, field);
+}
+
+// The picture as the page's canvas last received it.
+
+namespace {
+
+struct ShownPicture
+{
+    std::vector<runtime::LineOp> operations;
+    std::int32_t palette = -1;
+    runtime::PixelBox area;
+    runtime::Raster raster;
+};
+
+ShownPicture shown;
+
+}  // namespace
+
+const std::uint8_t* pictureUpdateRgba(std::int32_t palette, std::int32_t whole, std::int32_t left, std::int32_t top,
+                                      std::int32_t right, std::int32_t bottom)
+{
+    const std::vector<runtime::LineOp>& operations = current().picture().operations();
+    const runtime::PixelBox part =
+        runtime::PixelBox{left, top, right, bottom}.intersected({0, 0, form::clientWidth - 1, form::clientHeight - 1});
+    const bool fresh = whole != 0 || palette != shown.palette;
+    shown.area = fresh ? part : runtime::changedBetween(shown.operations, operations).intersected(part);
+    shown.operations.assign(operations.begin(), operations.end());
+    shown.palette = palette;
+    runtime::rasteriseArea(operations, shown.area, shown.raster, paletteOf(palette));
+    return inImageDataOrder(shown.raster.pixels);
+}
+
+std::int32_t pictureUpdateArea(std::int32_t field)
+{
+    return edgeOf(shown.area, field);
 }

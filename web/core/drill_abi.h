@@ -186,3 +186,15 @@ WEB_EXPORT std::int32_t paletteColour(std::int32_t palette, std::int32_t which);
 // Where the picture's parts lie whatever the problem, 0 the legend cube and
 // 1 the tank: field 0 left, 1 top, 2 right, 3 bottom, each pixel included.
 WEB_EXPORT std::int32_t pictureArea(std::int32_t part, std::int32_t field);
+
+// The picture for a canvas that keeps what it shows of it: the part from
+// (left, top) to (right, bottom), edges included. Each call gives the box of
+// pixels in that part where the current picture differs from the one the
+// last call gave, and those pixels as RGBA bytes (the order of a canvas's
+// ImageData), row by row, valid until the next call; the box is empty
+// (right < left) when nothing changed, as after a 次 that stays. With `whole`
+// set, or in another palette than the last call's, the box is the whole part.
+WEB_EXPORT const std::uint8_t* pictureUpdateRgba(std::int32_t palette, std::int32_t whole, std::int32_t left,
+                                                 std::int32_t top, std::int32_t right, std::int32_t bottom);
+// The box of the last pictureUpdateRgba(): field 0 left, 1 top, 2 right, 3 bottom, as in pictureArea().
+WEB_EXPORT std::int32_t pictureUpdateArea(std::int32_t field);

@@ -1,41 +1,37 @@
-// Starts the page: loads the core, builds the view, wires the input and asks
-// the first question. Served over http(s) it also installs the service worker
-// that keeps the page's files for use offline.
+// Starts the page: takes over the view the page was built with, shows the
+// first problem of the core that core_start.js has started, wires the input
+// and asks the first question. Served over http(s) it also installs the
+// service worker that keeps the page's files for use offline.
+//
+// The script blocks the page's first frame (index.html) and does all that
+// the first frame shows at once, so that it shows the whole first screen;
+// what it does not show waits until it is painted.
 
-import { loadCore } from './core.js';
 import { createView } from './view.js';
 import { bindInput } from './input.js';
-import { coreWasmBase64 } from './core_wasm.js';
-
-/** @param {string} base64 */
-function bytesOf(base64) {
-  const binary = atob(base64);
-  const bytes = new Uint8Array(binary.length);
-  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
-  return bytes;
-}
-
-const seconds = () => new Date().getSeconds();
+import { seconds, startedCore } from './core_start.js';
 
 async function start() {
-  const core = await loadCore(bytesOf(coreWasmBase64));
-  // Like the window's load step: seed from the seconds of the time, then the
-  // first problem, made before the view so that fitting it to the screen
-  // draws the first picture, and the only one at start.
-  core.start(seconds());
+  const core = await startedCore;
   const element = (/** @type {string} */ id) => /** @type {HTMLElement} */ (document.getElementById(id));
   const canvas = /** @type {HTMLCanvasElement} */ (element('picture'));
   const view = createView(core, element('form'), canvas, element('announcer'));
-  bindInput(core, view, seconds);
   view.render();
-  view.keys[0].focus({ preventScroll: true });
-  view.announce(core.text(core.Text.questionAnnouncement));
   performance.mark('first-picture');
-  document.documentElement.dataset.ready = 'true';
-
-  // Opened from a file the page can neither be installed nor fetch its
-  // manifest, so both belong to http(s) only.
-  if (location.protocol === 'https:' || location.protocol === 'http:') installable();
+  // Focusing and placing read the layout, which the first frame makes
+  // anyway, and the input's wiring makes the end screen, which that frame
+  // does not show: so these wait until after it, with the first question
+  // said through the live region.
+  requestAnimationFrame(() => setTimeout(() => {
+    bindInput(core, view, seconds);
+    view.place();
+    view.keys[0].focus({ preventScroll: true });
+    view.announce(core.text(core.Text.questionAnnouncement));
+    document.documentElement.dataset.ready = 'true';
+    // Opened from a file the page can neither be installed nor fetch its
+    // manifest, so both belong to http(s) only.
+    if (location.protocol === 'https:' || location.protocol === 'http:') installable();
+  }, 0));
 }
 
 function installable() {

@@ -9,6 +9,10 @@
  * A part of the picture by the pixels it can reach, edges included.
  * @typedef {{ left: number, top: number, right: number, bottom: number }} Area
  */
+/**
+ * A part of the picture by its corner and size, in picture pixels.
+ * @typedef {{ left: number, top: number, width: number, height: number }} Part
+ */
 /** @typedef {'none' | 'right' | 'wrong'} Mark */
 /** @typedef {'ignore' | 'pressKeypad' | 'clickFocused' | 'submit' | 'refuse'} KeyAction */
 /** @typedef {'entry' | 'submittedBox' | 'button' | 'elsewhere'} KeyFocus */
@@ -66,25 +70,44 @@ function cssColour(rgb) {
   return rgb < 0 ? null : '#' + rgb.toString(16).padStart(6, '0');
 }
 
+const imports = {
+  // Views of the memory are made afresh on every call, so growth needs no action.
+  env: { emscripten_notify_memory_growth() {} },
+  wasi_snapshot_preview1: {
+    proc_exit(/** @type {number} */ code) {
+      throw new Error(`the drill's core stopped (${code})`);
+    },
+  },
+};
+
 /**
- * Instantiates the core from the bytes of core.wasm.
+ * Instantiates the core from the bytes of core.wasm, compiled in the background.
  * @param {BufferSource} bytes
  */
 export async function loadCore(bytes) {
-  /** @type {WebAssembly.Memory} */
-  let memory;
-  const imports = {
-    // Views of the memory are made afresh on every call, so growth needs no action.
-    env: { emscripten_notify_memory_growth() {} },
-    wasi_snapshot_preview1: {
-      proc_exit(/** @type {number} */ code) {
-        throw new Error(`the drill's core stopped (${code})`);
-      },
-    },
-  };
   const { instance } = await WebAssembly.instantiate(bytes, imports);
+  return coreOf(instance);
+}
+
+/**
+ * The same at once, on this thread: the page's first picture then needs no
+ * wait for another task. The module is small, and the engines compile its
+ * functions lazily, so this takes about a millisecond.
+ * @param {BufferSource} bytes
+ * @param {Record<string, Enum> | null} tables  the same core's tables, read when the page was built; else read now
+ */
+export function loadCoreNow(bytes, tables = null) {
+  return coreOf(new WebAssembly.Instance(new WebAssembly.Module(bytes), imports), tables);
+}
+
+/**
+ * @param {WebAssembly.Instance} instance
+ * @param {Record<string, Enum> | null} tables
+ */
+function coreOf(instance, tables = null) {
   const abi = /** @type {any} */ (instance.exports);
-  memory = abi.memory;
+  /** @type {WebAssembly.Memory} */
+  const memory = abi.memory;
   abi._initialize();
 
   // Decodes megabytes in milliseconds, but only well-formed UTF-16: a lone
@@ -107,8 +130,8 @@ export async function loadCore(bytes) {
   }
 
   /** @type {Record<string, Enum>} */
-  const enums = {};
-  for (let entry = 0; entry < abi.abiEntryCount(); ++entry) {
+  const enums = tables ?? {};
+  for (let entry = 0; !tables && entry < abi.abiEntryCount(); ++entry) {
     const table = textAt(abi.abiEntryTable(entry));
     (enums[table] ??= {})[textAt(abi.abiEntryName(entry))] = abi.abiEntryValue(entry);
   }
@@ -134,6 +157,12 @@ export async function loadCore(bytes) {
     return { width, height, rgba };
   }
 
+  /** A box by its edges, which `edge` gives: 0 left, 1 top, 2 right, 3 bottom. @param {(field: number) => number} edge */
+  function areaOf(edge) {
+    const [left, top, right, bottom] = [0, 1, 2, 3].map(edge);
+    return /** @type {Area} */ ({ left, top, right, bottom });
+  }
+
   /** Puts text into the core's input buffer and returns its length. @param {string} text */
   function send(text) {
     const pointer = abi.inputBuffer(text.length);
@@ -143,6 +172,8 @@ export async function loadCore(bytes) {
   }
 
   return {
+    /** Every enum of the core by table, as loadCoreNow() takes them back. */
+    tables: enums,
     /** The texts by name, for text(): Text.statusLine. */
     Text,
     /**
@@ -202,11 +233,26 @@ export async function loadCore(bytes) {
     },
     /** Where the legend cube and the tank lie in the picture, whatever the problem. */
     pictureAreas() {
-      const area = (/** @type {number} */ part) => {
-        const [left, top, right, bottom] = [0, 1, 2, 3].map((field) => abi.pictureArea(part, field));
-        return /** @type {Area} */ ({ left, top, right, bottom });
-      };
+      const area = (/** @type {number} */ part) => areaOf((field) => abi.pictureArea(part, field));
       return { legendCube: area(0), tank: area(1) };
+    },
+    /**
+     * What a canvas that keeps the part of the picture it shows must
+     * repaint: the box in the part where the picture differs from the one
+     * the last call gave (empty, width 0, when nothing changed), or with
+     * `whole` the whole part; and the box's RGBA bytes, a view of the core's
+     * memory that is valid until the next call into the core.
+     * @param {PaletteName} palette
+     * @param {boolean} whole  set it for a new or cleared canvas, and for another palette
+     * @param {Part} part
+     */
+    pictureUpdate(palette, whole, part) {
+      const pointer = abi.pictureUpdateRgba(palettes.indexOf(palette), whole ? 1 : 0,
+        part.left, part.top, part.left + part.width - 1, part.top + part.height - 1);
+      const area = areaOf((field) => abi.pictureUpdateArea(field));
+      const width = Math.max(0, area.right - area.left + 1);
+      const height = Math.max(0, area.bottom - area.top + 1);
+      return { area, width, height, rgba: new Uint8ClampedArray(memory.buffer, pointer, width * height * 4) };
     },
     /** Six numbers per line operation: kind, x1, y1, x2, y2, colour. */
     lineOperations() {
@@ -265,4 +311,4 @@ export async function loadCore(bytes) {
   };
 }
 
-/** @typedef {Awaited<ReturnType<typeof loadCore>>} Core */
+/** @typedef {ReturnType<typeof coreOf>} Core */

@@ -177,8 +177,9 @@ export function createEndScreen(core, host) {
     panel.scrollTop = 0;
   }
 
-  /** Hides the screen and forgets the review. */
+  /** Hides the screen and forgets the review; hidden, it holds nothing to forget. */
   function hide() {
+    if (panel.hidden) return;
     panel.hidden = true;
     hidePicture();
     rows.replaceChildren();

@@ -75,7 +75,8 @@ export function tailBox(element) {
       const split = whole.length > shownAtMost ? offSurrogatePair(whole, whole.length - shownAfterSplit) : 0;
       aside = whole.slice(0, split);
       element.value = whole.slice(split);
-      showEnd();
+      // Scrolling lays the page out at once; an empty box has nothing to scroll.
+      if (element.value) showEnd();
     },
   };
 }

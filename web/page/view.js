@@ -1,6 +1,7 @@
-// Builds the window's controls from the core's table and shows what the
-// drill holds: the boxes, the prompts, the marks, the picture and the end.
-// It keeps no state of the drill; render() reads everything afresh.
+// Takes over the window's controls, which the page holds from its build
+// (form_markup.js), and shows what the drill holds: the boxes, the prompts,
+// the marks, the picture and the end. It keeps no state of the drill;
+// render() reads everything afresh and changes only what differs.
 //
 // Where the viewport holds the client area at one CSS pixel per window
 // pixel, the page is the window as its table lays it out, and browser zoom
@@ -10,112 +11,23 @@
 // what a screen reader reads, stays the table's order in both.
 
 import { createEndScreen } from './review.js';
+import { columnQuery, moreContrastQuery, pictureParts } from './layout.js';
 import { tailBox } from './tail_box.js';
 
 /** @typedef {import('./core.js').Core} Core */
-/** @typedef {import('./core.js').Control} Control */
 /** @typedef {import('./core.js').Area} Area */
+/** @typedef {import('./core.js').Part} Part */
 /** @typedef {import('./core.js').PaletteName} PaletteName */
 
-// Picture pixels of backdrop kept around each part cut out of the picture.
-const margin = 4;
-
-/** @param {number} rgb  0xRRGGBB */
-function cssColour(rgb) {
-  return '#' + rgb.toString(16).padStart(6, '0');
-}
-
-/**
- * @param {Control} control
- * @returns {HTMLElement}
- */
-function makeElement(control) {
-  /** @type {HTMLElement} */
-  let element;
-  if (control.kind === 'button') {
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.textContent = control.caption;
-    element = button;
-  } else if (control.kind === 'textbox') {
-    const box = document.createElement('input');
-    box.type = 'text';
-    box.value = control.caption;
-    box.autocomplete = 'off';
-    box.spellcheck = false;
-    box.setAttribute('autocapitalize', 'off');
-    box.disabled = !control.enabled;
-    element = box;
-  } else {
-    element = document.createElement('div');
-    element.textContent = control.caption;
-  }
-  element.id = control.id;
-  element.classList.add('control', control.kind);
-  if (control.fixedPitch) element.classList.add('fixed-pitch');
-  if (control.border) element.classList.add('bordered');
-  if (control.wordWrap) element.classList.add('wraps');
-  const style = element.style;
-  style.setProperty('--left', `${control.left}px`);
-  style.setProperty('--top', `${control.top}px`);
-  style.setProperty('--width', `${control.width}px`);
-  style.setProperty('--height', `${control.height}px`);
-  style.fontSize = `${control.points}pt`;
-  style.textAlign = control.align;
-  if (control.background) style.background = control.background;
-  if (control.foreground) style.color = control.foreground;
-  return element;
-}
-
-/**
- * Where each control stands in the one column: its row and its first column
- * of a grid of 30, which share out evenly into thirds (the keypad), fifths
- * (the marks) and the answer row, and how many it spans. The keypad keeps
- * its rows and columns from the table; the marks go five to a row under
- * their numbers.
- * @param {Control[]} controls
- * @param {number} questionCount
- * @returns {Map<string, [number, number, number]>}
- */
-function columnCells(controls, questionCount) {
-  /** @type {Map<string, [number, number, number]>} */
-  const cells = new Map([
-    ['Label1', [1, 1, 20]], ['Command1', [1, 21, 10]],
-    ['legend-cube', [2, 1, 6]], ['Label2', [2, 7, 24]],
-    ['picture', [3, 1, 30]],
-    ['Label3', [4, 1, 30]], ['Label4', [5, 1, 30]],
-    ['Label5', [6, 1, 8]], ['Text3', [6, 9, 12]], ['Label6', [6, 21, 10]],
-    ['Text7', [7, 1, 30]],
-    ['Command3', [12, 1, 20]], ['Command5', [12, 21, 10]],
-  ]);
-  const keys = controls.filter((control) => control.name === 'Command2');
-  const firstLeft = Math.min(...keys.map((key) => key.left));
-  const firstTop = Math.min(...keys.map((key) => key.top));
-  for (const key of keys) {
-    // Neighbouring keys overlap by a pixel: 49 px wide, 48 apart.
-    const column = Math.round((key.left - firstLeft) / (key.width - 1));
-    const row = Math.round((key.top - firstTop) / (key.height - 1));
-    cells.set(key.id, [8 + row, 1 + column * 10, 10]);
-  }
-  const perRow = questionCount / 2;
-  for (const box of controls.filter((control) => control.name === 'Text1' || control.name === 'Text2')) {
-    const half = box.index <= perRow ? 0 : 1;
-    const row = 13 + 2 * half + (box.name === 'Text2' ? 1 : 0);
-    cells.set(box.id, [row, 1 + 6 * (box.index - 1 - perRow * half), 6]);
-  }
-  return cells;
-}
-
-/**
- * @param {HTMLElement} element
- * @param {[number, number, number] | undefined} cell
- */
-function placeInColumn(element, cell) {
-  if (!cell) return;
-  element.style.setProperty('--row', String(cell[0]));
-  element.style.setProperty('--column', String(cell[1]));
-  element.style.setProperty('--span', String(cell[2]));
-}
+/** Sets an element's text, attribute or property only where it changes, which costs the browser nothing. */
+const update = {
+  /** @param {Element} element @param {string} text */
+  text(element, text) { if (element.textContent !== text) element.textContent = text; },
+  /** @param {Element} element @param {string} name @param {string} value */
+  attribute(element, name, value) { if (element.getAttribute(name) !== value) element.setAttribute(name, value); },
+  /** @param {HTMLInputElement | HTMLButtonElement} element @param {boolean} disabled */
+  disabled(element, disabled) { if (element.disabled !== disabled) element.disabled = disabled; },
+};
 
 /**
  * @param {Core} core
@@ -127,123 +39,100 @@ export function createView(core, form, canvas, announcer) {
   const { Text, constants } = core;
   const { clientWidth, clientHeight, questionCount, keyCount } = constants;
   const root = document.documentElement.style;
-  root.setProperty('--client-width', `${clientWidth}px`);
-  root.setProperty('--client-height', `${clientHeight}px`);
-  root.setProperty('--face', cssColour(constants.faceColour));
-  root.setProperty('--box', cssColour(constants.boxColour));
-  root.setProperty('--text', cssColour(constants.textColour));
   /** Which text of the core each prompt label shows. */
   const promptTexts = { Label3: Text.statusLine, Label4: Text.question, Label5: Text.answerCaption, Label6: Text.unit };
-  const table = core.controls();
-  const cells = columnCells(table, questionCount);
-  /** @type {Map<string, HTMLElement>} */
-  const elements = new Map();
-  // The keypad's keys as a toolbar: Orca passes keys typed on a button of a
-  // toolbar to the page, but not on a button that is only in an application.
-  const keypad = document.createElement('div');
-  keypad.setAttribute('role', 'toolbar');
-  keypad.setAttribute('aria-label', core.text(Text.spokenKeypad));
-  // No box of its own: each key keeps its place in the window or the column.
-  keypad.style.display = 'contents';
-  // The table lists the controls in focus order, which the DOM order gives.
-  for (const control of table) {
-    const element = makeElement(control);
-    placeInColumn(element, cells.get(control.id));
-    elements.set(control.id, element);
-    if (control.name !== 'Command2') {
-      form.append(element);
-    } else {
-      if (!keypad.isConnected) form.append(keypad);
-      keypad.append(element);
-    }
-  }
-  const byId = (/** @type {string} */ id) => /** @type {HTMLElement} */ (elements.get(id));
-  // A screen reader in browse mode would take typed digits, the point and
-  // Escape for its own commands; in an application it passes them to the page
-  // (Orca once the focus is on a box or a toolbar's button in it). The live
-  // region stays outside (index.html), where browse mode reads it too.
-  form.setAttribute('role', 'application');
-  form.setAttribute('aria-label', core.text(Text.spokenWindow));
-  const box = (/** @type {string} */ id) => /** @type {HTMLInputElement} */ (elements.get(id));
+  const byId = (/** @type {string} */ id) => /** @type {HTMLElement} */ (document.getElementById(id));
+  const box = (/** @type {string} */ id) => /** @type {HTMLInputElement} */ (byId(id));
+  const prompts = Object.entries(promptTexts).map(([id, which]) => /** @type {const} */ ([byId(id), which]));
 
   const entry = box('Text7');
-  entry.inputMode = 'decimal';
   const submitted = box('Text3');
   const entryBox = tailBox(entry);
   const submittedBox = tailBox(submitted);
-  /** @type {HTMLButtonElement[]} */
-  const keys = [];
-  for (let index = 0; index < keyCount; ++index) {
-    const key = /** @type {HTMLButtonElement} */ (byId(`Command2_${index}`));
-    key.setAttribute('aria-label', core.text(Text.spokenKey, index));
-    keys.push(key);
-  }
-  byId('Command3').setAttribute('aria-label', core.text(Text.spokenSubmit));
-  byId('Command5').setAttribute('aria-label', core.text(Text.spokenNext));
-  byId('Command1').setAttribute('aria-label', core.text(Text.spokenQuit));
-  // The question numbers are read as part of each mark's name.
-  for (let i = 1; i <= questionCount; ++i) {
-    byId(`Text1_${i}`).setAttribute('aria-hidden', 'true');
-    byId(`Text2_${i}`).tabIndex = -1;
-  }
+  const keys = Array.from({ length: keyCount }, (_, index) => /** @type {HTMLButtonElement} */ (byId(`Command2_${index}`)));
+  const marks = Array.from({ length: questionCount }, (_, index) => box(`Text2_${index + 1}`));
+  const buttons = Array.from(form.querySelectorAll('button'));
 
-  const end = createEndScreen(core, /** @type {HTMLElement} */ (form.parentElement));
+  /**
+   * The end screen, which the first frame does not show: made when first
+   * asked for, by the input's wiring after that frame.
+   * @type {ReturnType<typeof createEndScreen> | null}
+   */
+  let end = null;
+  const endScreen = () => (end ??= createEndScreen(core, /** @type {HTMLElement} */ (form.parentElement)));
 
-  // The picture is named like the window's, and described by what a sighted pupil reads off it.
-  canvas.setAttribute('aria-label', core.text(Text.spokenPictureName));
-  // Read once, as the canvas's description: hidden itself.
-  const pictureDescription = document.createElement('p');
-  pictureDescription.id = 'picture-description';
-  pictureDescription.hidden = true;
-  canvas.setAttribute('aria-describedby', pictureDescription.id);
-  form.append(pictureDescription);
+  const pictureDescription = byId('picture-description');
+  const legendCube = /** @type {HTMLCanvasElement} */ (byId('legend-cube'));
 
-  placeInColumn(canvas, cells.get('picture'));
+  const { tank: tankPart, cube: cubePart, drawn: drawnPart } = pictureParts(core.pictureAreas());
+  const wholePicture = { left: 0, top: 0, width: clientWidth, height: clientHeight };
 
-  // In the one column the legend cube stands beside its sentence, cut out of
-  // the picture at the tank's scale; the canvas above then holds the tank.
-  const legendCube = document.createElement('canvas');
-  legendCube.id = 'legend-cube';
-  legendCube.setAttribute('aria-hidden', 'true');
-  placeInColumn(legendCube, cells.get('legend-cube'));
-  form.append(legendCube);
-
-  const areas = core.pictureAreas();
-  /** @param {Area} area */
-  const withMargin = (area) => ({
-    left: area.left - margin,
-    top: area.top - margin,
-    width: area.right - area.left + 1 + 2 * margin,
-    height: area.bottom - area.top + 1 + 2 * margin,
-  });
-  const tankPart = withMargin(areas.tank);
-  const cubePart = withMargin(areas.legendCube);
-
-  // Forced colours (Windows high contrast) and a request for more contrast
-  // both take the high-contrast picture; either can change while the page is open.
-  const moreContrast = window.matchMedia('(forced-colors: active), (prefers-contrast: more)');
-  // The picture at one pixel per client-area pixel (a plain canvas rather
-  // than an OffscreenCanvas, which older iPads lack).
-  const picturePixels = document.createElement('canvas');
-  picturePixels.width = clientWidth;
-  picturePixels.height = clientHeight;
-  const pictureContext = /** @type {CanvasRenderingContext2D} */ (picturePixels.getContext('2d'));
-
-  const inColumn = () => document.documentElement.dataset.layout === 'column';
-
-  /** The window's layout where the viewport holds it, one column where not; centred on whole device pixels. */
-  function fit() {
-    const ratio = window.devicePixelRatio || 1;
-    const column = window.innerWidth < clientWidth || window.innerHeight < clientHeight;
-    document.documentElement.dataset.layout = column ? 'column' : 'window';
-    if (column) {
-      form.style.transform = '';
-    } else {
-      const left = Math.round(((window.innerWidth - clientWidth) / 2) * ratio) / ratio;
-      const top = Math.round(((window.innerHeight - clientHeight) / 2) * ratio) / ratio;
-      form.style.transform = `translate(${left}px, ${top}px)`;
+  // Either can change while the page is open; the style sheet follows the same queries.
+  const moreContrast = window.matchMedia(moreContrastQuery);
+  const column = window.matchMedia(columnQuery(clientWidth, clientHeight));
+  /**
+   * The whole picture at one pixel per client-area pixel, from which the
+   * page paints it scaled (a plain canvas rather than an OffscreenCanvas,
+   * which older iPads lack); made when first needed.
+   * @type {CanvasRenderingContext2D | null}
+   */
+  let pixels = null;
+  function picturePixels() {
+    if (!pixels) {
+      const whole = document.createElement('canvas');
+      whole.width = clientWidth;
+      whole.height = clientHeight;
+      pixels = /** @type {CanvasRenderingContext2D} */ (whole.getContext('2d'));
     }
-    drawPicture();
+    return pixels;
+  }
+  /** @type {PaletteName | null} */
+  let shownPalette = null;
+  /** The layout and pixel ratio the canvases were last painted for; another needs the whole picture again. */
+  let shownShape = '';
+  /**
+   * The part of the picture each scaled canvas shows, at the scale it was
+   * painted at, and at how many device pixels per picture pixel across and
+   * down that came to on whole pixels.
+   * @type {Map<HTMLCanvasElement, { part: Part, scale: number, across: number, down: number }>}
+   */
+  const painted = new Map();
+
+  /** How far place() last moved the window, in CSS pixels across and down. */
+  let shift = [0, 0];
+
+  /**
+   * Moves the window, which the style sheet centres on whole CSS pixels,
+   * onto whole device pixels where those are not (at a ratio of 1.5, say).
+   * A transform, as a position between CSS pixels would be drawn at the
+   * nearest CSS pixel. Reading where the window stands lays the page out, so
+   * at start this waits until the first frame has done that.
+   */
+  function place() {
+    let [across, down] = [0, 0];
+    if (!column.matches) {
+      const ratio = window.devicePixelRatio || 1;
+      const box = form.getBoundingClientRect();
+      const onDevicePixel = (/** @type {number} */ at) => Math.round(at * ratio) / ratio - at;
+      across = onDevicePixel(box.left - shift[0]);
+      down = onDevicePixel(box.top - shift[1]);
+    }
+    if (across === shift[0] && down === shift[1]) return;
+    form.style.transform = across || down ? `translate(${across}px, ${down}px)` : '';
+    shift = [across, down];
+  }
+
+  /** The window's layout where the viewport holds it, one column where not, and the picture to match. */
+  function fit() {
+    document.documentElement.dataset.layout = column.matches ? 'column' : 'window';
+    place();
+    drawPicture(true);
+  }
+
+  /** Sizes a canvas's pixels, which clears it, only where they change. */
+  function size(/** @type {HTMLCanvasElement} */ target, /** @type {number} */ width, /** @type {number} */ height) {
+    if (target.width !== width) target.width = width;
+    if (target.height !== height) target.height = height;
   }
 
   /**
@@ -252,33 +141,71 @@ export function createView(core, form, canvas, announcer) {
    * smoothed only when it is below one, since dropped rows and columns would
    * lose whole lines.
    * @param {HTMLCanvasElement} target
-   * @param {{ left: number, top: number, width: number, height: number }} part
+   * @param {Part} part
    * @param {number} scale
    */
   function paint(target, part, scale) {
     target.dataset.part = [part.left, part.top, part.width, part.height].join(' ');
-    target.width = Math.max(1, Math.round(part.width * scale));
-    target.height = Math.max(1, Math.round(part.height * scale));
+    size(target, Math.max(1, Math.round(part.width * scale)), Math.max(1, Math.round(part.height * scale)));
     const context = /** @type {CanvasRenderingContext2D} */ (target.getContext('2d'));
     context.imageSmoothingEnabled = scale < 1;
     context.imageSmoothingQuality = 'high';
-    context.drawImage(picturePixels, part.left, part.top, part.width, part.height, 0, 0, target.width, target.height);
+    context.drawImage(picturePixels().canvas, part.left, part.top, part.width, part.height, 0, 0, target.width, target.height);
+    painted.set(target, { part, scale, across: target.width / part.width, down: target.height / part.height });
+  }
+
+  /**
+   * Copies what changed in the picture onto a canvas that `paint` has
+   * painted, as `paint` would have: the changed box, widened to whole steps
+   * of picture pixels that each make whole device pixels, so the same device
+   * pixels take the same picture pixels. Where no step is short enough, or
+   * the picture is smoothed, the whole part again.
+   * @param {HTMLCanvasElement} target
+   * @param {Area} area
+   */
+  function repaint(target, area) {
+    const shown = painted.get(target);
+    if (!shown) return;
+    const { part, scale, across, down } = shown;
+    const whole = (/** @type {number} */ x) => Math.abs(x - Math.round(x)) < 1e-6;
+    const step = (/** @type {number} */ scale) => {
+      for (let pixels = 1; pixels <= 8; ++pixels) if (whole(pixels * scale)) return pixels;
+      return 0;
+    };
+    const [stepAcross, stepDown] = [step(across), step(down)];
+    if (scale < 1 || !stepAcross || !stepDown) {
+      paint(target, part, scale);
+      return;
+    }
+    // In picture pixels from the part's corner, clipped to the part.
+    const left = Math.max(0, Math.floor((area.left - part.left) / stepAcross) * stepAcross);
+    const top = Math.max(0, Math.floor((area.top - part.top) / stepDown) * stepDown);
+    const right = Math.min(part.width, Math.ceil((area.right + 1 - part.left) / stepAcross) * stepAcross);
+    const bottom = Math.min(part.height, Math.ceil((area.bottom + 1 - part.top) / stepDown) * stepDown);
+    if (right <= left || bottom <= top) return;
+    const x = Math.round(left * across);
+    const y = Math.round(top * down);
+    const context = /** @type {CanvasRenderingContext2D} */ (target.getContext('2d'));
+    context.drawImage(picturePixels().canvas, part.left + left, part.top + top, right - left, bottom - top,
+      x, y, Math.round(right * across) - x, Math.round(bottom * down) - y);
   }
 
   /**
    * The part with a few more pixels of backdrop on its right and bottom, so
-   * that its device pixels make a whole number of CSS pixels, which the
-   * browser draws without resampling: 379 pixels at 2 device pixels each and
-   * a ratio of 3 would be 252.67 CSS pixels, drawn again a hair smaller.
-   * @param {{ left: number, top: number, width: number, height: number }} part
+   * that it makes a whole number of device pixels, and those a whole number
+   * of CSS pixels, which the browser draws without resampling: 379 pixels at
+   * 2 device pixels each and a ratio of 3 would be 252.67 CSS pixels, drawn
+   * again a hair smaller; at 1.5 each, 568.5 device pixels.
+   * @param {Part} part
    * @param {number} scale
    * @param {number} ratio
    */
-  function onWholeCssPixels(part, scale, ratio) {
+  function onWholePixels(part, scale, ratio) {
+    const whole = (/** @type {number} */ x) => Math.abs(x - Math.round(x)) < 1e-6;
     const exact = (/** @type {number} */ length) => {
       for (let extra = 0; extra < 16; ++extra) {
-        const css = ((length + extra) * scale) / ratio;
-        if (Math.abs(css - Math.round(css)) < 1e-6) return length + extra;
+        const device = (length + extra) * scale;
+        if (whole(device) && whole(device / ratio)) return length + extra;
       }
       return length;
     };
@@ -298,24 +225,15 @@ export function createView(core, form, canvas, announcer) {
     while (step < 8 && Math.abs(step * ratio - Math.round(step * ratio)) > 1e-6) ++step;
     target.style.left = '0';
     target.style.top = '0';
-    const box = target.getBoundingClientRect();
+    const place = target.getBoundingClientRect();
     const shift = (/** @type {number} */ at) => Math.round(at / step) * step - at;
-    target.style.left = `${shift(box.left + window.scrollX)}px`;
-    target.style.top = `${shift(box.top + window.scrollY)}px`;
+    target.style.left = `${shift(place.left + window.scrollX)}px`;
+    target.style.top = `${shift(place.top + window.scrollY)}px`;
   }
 
-  /** Draws the core's raster in the palette the page asks for, as the layout shows it. */
-  function drawPicture() {
-    const ratio = window.devicePixelRatio || 1;
-    /** @type {PaletteName} */
-    const palette = moreContrast.matches ? 'highContrast' : 'classic';
-    const colours = core.paletteColours(palette);
-    root.setProperty('--backdrop', colours.backdrop);
-    root.setProperty('--label-text', colours.labelText);
-    const { width, height, rgba } = core.picture(palette);
-    const image = new ImageData(rgba, width, height);
-    pictureContext.putImageData(image, 0, 0);
-    if (inColumn()) {
+  /** Paints the canvases whole from the picture's pixels, as the layout shows them. */
+  function paintAll(/** @type {number} */ ratio) {
+    if (column.matches) {
       // As many whole device pixels per picture pixel as the column's width
       // allows, and the cube at the tank's scale, so that it stays the unit
       // of the block's cubes.
@@ -324,48 +242,87 @@ export function createView(core, form, canvas, announcer) {
       const inner = room - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
       const fitting = (inner * ratio) / tankPart.width;
       const scale = fitting >= 1 ? Math.floor(fitting) : fitting;
-      paint(canvas, onWholeCssPixels(tankPart, scale, ratio), scale);
-      paint(legendCube, onWholeCssPixels(cubePart, scale, ratio), scale);
+      paint(canvas, onWholePixels(tankPart, scale, ratio), scale);
+      paint(legendCube, onWholePixels(cubePart, scale, ratio), scale);
       onDevicePixels(canvas);
       onDevicePixels(legendCube);
     } else {
-      for (const property of ['width', 'height', 'left', 'top']) canvas.style.removeProperty(property);
-      if (Math.round(width * ratio) === width) {
-        canvas.dataset.part = `0 0 ${width} ${height}`;
-        canvas.width = width;
-        canvas.height = height;
-        /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d')).putImageData(image, 0, 0);
-      } else {
-        // Scaled up without smoothing: each device pixel takes the colour of
-        // the picture pixel under its centre, so no two colours are blended.
-        paint(canvas, { left: 0, top: 0, width, height }, ratio);
-      }
+      painted.delete(legendCube);
+      // The part that holds the lines where its corner lies on a device
+      // pixel, else the whole picture, scaled up without smoothing: each
+      // device pixel takes the colour of the picture pixel under its centre,
+      // so no two colours are blended.
+      const onDevice = (/** @type {number} */ at) => Math.abs(at * ratio - Math.round(at * ratio)) < 1e-6;
+      const part = onDevice(drawnPart.left) && onDevice(drawnPart.top) ? drawnPart : wholePicture;
+      paint(canvas, onWholePixels(part, ratio, ratio), ratio);
+      canvas.style.left = `${part.left}px`;
+      canvas.style.top = `${part.top}px`;
+      canvas.style.width = `${canvas.width / ratio}px`;
+      canvas.style.height = `${canvas.height / ratio}px`;
     }
-    pictureDescription.textContent = core.text(Text.spokenPicture);
+  }
+
+  /**
+   * Draws the core's raster in the palette the page asks for, as the layout
+   * shows it: only what changed since the last picture, unless `whole`.
+   * Where the canvas has one device pixel per picture pixel it shows the
+   * part that holds the lines, and the core's pixels go straight onto it;
+   * scaled, they go onto picturePixels() first, which holds the whole picture.
+   */
+  function drawPicture(whole = false) {
+    const ratio = window.devicePixelRatio || 1;
+    /** @type {PaletteName} */
+    const palette = moreContrast.matches ? 'highContrast' : 'classic';
+    const shape = `${column.matches} ${ratio}`;
+    const fresh = whole || palette !== shownPalette || shape !== shownShape;
+    if (palette !== shownPalette) {
+      const colours = core.paletteColours(palette);
+      root.setProperty('--backdrop', colours.backdrop);
+      root.setProperty('--label-text', colours.labelText);
+    }
+    shownPalette = palette;
+    shownShape = shape;
+    const oneToOne = !column.matches && ratio === 1;
+    if (oneToOne && fresh) {
+      for (const property of ['width', 'height', 'left', 'top']) canvas.style.removeProperty(property);
+      canvas.dataset.part = [drawnPart.left, drawnPart.top, drawnPart.width, drawnPart.height].join(' ');
+      size(canvas, drawnPart.width, drawnPart.height);
+      painted.clear();
+    }
+    const [context, part] = oneToOne
+      ? [/** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d')), drawnPart]
+      : [picturePixels(), wholePicture];
+    const { area, width, height, rgba } = core.pictureUpdate(palette, fresh, part);
+    if (width > 0 && height > 0) {
+      context.putImageData(new ImageData(rgba, width, height), area.left - part.left, area.top - part.top);
+    }
+    if (!oneToOne) {
+      if (fresh) paintAll(ratio);
+      else if (width > 0 && height > 0) for (const target of painted.keys()) repaint(target, area);
+    }
+    update.text(pictureDescription, core.text(Text.spokenPicture));
   }
 
   /** Shows the drill's texts: boxes, prompts, marks and the names that follow them. */
   function render() {
     entryBox.show(core.text(Text.entry));
     submittedBox.show(core.text(Text.submitted));
-    for (const [id, which] of Object.entries(promptTexts)) byId(id).textContent = core.text(which);
-    entry.setAttribute('aria-label', core.text(Text.spokenEntry));
-    submitted.setAttribute('aria-label', core.text(Text.spokenSubmitted));
-    for (let i = 1; i <= questionCount; ++i) {
-      const mark = box(`Text2_${i}`);
-      mark.value = core.text(Text.mark, i);
-      mark.setAttribute('aria-label', core.text(Text.spokenMark, i));
-    }
+    for (const [element, which] of prompts) update.text(element, core.text(which));
+    update.attribute(entry, 'aria-label', core.text(Text.spokenEntry));
+    update.attribute(submitted, 'aria-label', core.text(Text.spokenSubmitted));
+    marks.forEach((mark, index) => {
+      const shown = core.text(Text.mark, index + 1);
+      if (mark.value !== shown) mark.value = shown;
+      update.attribute(mark, 'aria-label', core.text(Text.spokenMark, index + 1));
+    });
     const ended = core.hasEnded();
-    for (const element of elements.values()) {
-      if (element instanceof HTMLButtonElement) element.disabled = ended;
-    }
-    entry.disabled = ended;
-    submitted.disabled = ended;
+    for (const button of buttons) update.disabled(button, ended);
+    update.disabled(entry, ended);
+    update.disabled(submitted, ended);
     // The end screen covers the window, which then holds nothing to reach.
-    form.inert = ended;
-    if (ended) end.show();
-    else end.hide();
+    if (form.inert !== ended) form.inert = ended;
+    if (ended) endScreen().show();
+    else end?.hide();
   }
 
   let lastAnnounced = '';
@@ -381,14 +338,19 @@ export function createView(core, form, canvas, announcer) {
   }
 
   window.addEventListener('resize', fit);
-  moreContrast.addEventListener('change', drawPicture);
+  // Some engines update the query only after the resize event: the layout
+  // follows the query's own change, which comes after.
+  column.addEventListener('change', fit);
+  moreContrast.addEventListener('change', () => drawPicture());
   // Text in a font that arrives late can move the picture's row off its device pixel.
-  document.fonts?.ready.then(() => { if (inColumn()) drawPicture(); });
-  fit();
+  document.fonts?.ready.then(() => { if (column.matches) drawPicture(true); });
+  document.documentElement.dataset.layout = column.matches ? 'column' : 'window';
+  drawPicture(true);
 
   return {
     render,
     fit,
+    place,
     drawPicture,
     announce,
     entry,
@@ -399,9 +361,9 @@ export function createView(core, form, canvas, announcer) {
     submitButton: /** @type {HTMLButtonElement} */ (byId('Command3')),
     nextButton: /** @type {HTMLButtonElement} */ (byId('Command5')),
     quitButton: /** @type {HTMLButtonElement} */ (byId('Command1')),
-    againButton: end.again,
-    endTitle: end.title,
-    endPanel: end.panel,
+    get againButton() { return endScreen().again; },
+    get endTitle() { return endScreen().title; },
+    get endPanel() { return endScreen().panel; },
   };
 }
 

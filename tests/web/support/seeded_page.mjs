@@ -1,4 +1,4 @@
-// The built page with one inline script put in front of its own: the clock
+// The built page with one inline script put in front of all its own: the clock
 // stands still at a chosen second, which seeds the drill, and the page's
 // errors, rejected promises, console errors and Content-Security-Policy
 // violations are kept for the test to read. Every engine can open such a
@@ -40,7 +40,7 @@ export function seededPageUrl(seed) {
   const hash = `'sha256-${createHash('sha256').update(script, 'utf8').digest('base64')}'`;
   const html = readFileSync(join(paths.site, 'index.html'), 'utf8')
     .replace(/script-src /, `script-src ${hash} `)
-    .replace('<script type="module">', () => `<script>${script}</script><script type="module">`);
+    .replace('<script', () => `<script>${script}</script><script`);
   const temporary = join(dir, `index.html.${process.pid}`);
   writeFileSync(temporary, html);
   renameSync(temporary, join(dir, 'index.html'));
