@@ -5,13 +5,12 @@
 // A browser refuses module scripts and fetches from file:// pages, so the
 // page's modules go inline into index.html, and the WebAssembly too, as
 // base64 in a data block that core_wasm.js reads, with its tables in place of
-// the stand-in core_tables.js. The modules that start the core (core_wasm.js,
-// core.js, core_start.js) go into a classic script in the head, which runs as
-// soon as it is parsed, the rest (layout.js, review.js, tail_box.js, view.js,
-// input.js, app.js) into the module script, which runs once the page is
-// parsed. Each module is its own scope in the page as in the sources: the
-// imports between them become plain constants. The page's
-// Content-Security-Policy then allows exactly these inline contents by hash.
+// the stand-in core_tables.js. The modules go, in the order of their imports,
+// into one classic script at the end of the page, which runs as soon as it is
+// parsed, in the parser's own task, before the first frame. Each module is
+// its own scope in the page as in the sources: the imports between them
+// become plain constants. The page's Content-Security-Policy then allows
+// exactly these inline contents by hash.
 //
 // The window's controls go into the HTML as well, made from the table of the
 // core just built (form_markup.js), so that the browser lays out and paints
@@ -28,8 +27,8 @@ if (!touchIcon) {
   process.exit(2);
 }
 
-const early = ['core_wasm.js', 'core.js', 'core_start.js'];
-const modules = ['layout.js', 'review.js', 'tail_box.js', 'view.js', 'input.js', 'app.js'];
+const modules = ['core_wasm.js', 'core_numbers.js', 'core.js', 'core_start.js', 'layout.js', 'review.js',
+  'tail_box.js', 'view.js', 'input.js', 'app.js'];
 const importLine = /^import\s*\{([^}]*)\}\s*from\s*'\.\/([\w.]+)';\s*$/gm;
 const exportedName = /^export\s+(?:async\s+)?(?:function|const|class)\s+(\w+)/gm;
 
@@ -55,26 +54,24 @@ const { formMarkup } = await import(pathToFileURL(join(pageDir, 'form_markup.js'
 const core = await loadCore(wasm);
 const form = formMarkup(core);
 
-// Both scripts share `modules`, a global of the first.
-let starting = "'use strict';\nconst modules = {};\n";
-starting += `modules['core_tables.js'] = { coreTables: ${JSON.stringify(core.tables)} };\n`;
-for (const name of early) starting += moduleScope(name, source(name));
-let script = '';
+// A block, so that the page's globals stay its own.
+let script = "'use strict';\n{\nconst modules = {};\n";
+script += `modules['core_tables.js'] = { coreTables: ${JSON.stringify(core.tables)} };\n`;
 for (const name of modules) script += moduleScope(name, source(name));
+script += '}\n';
 const style = [form.css, source('style.css'), `@media ${form.columnQuery} {\n${source('column.css')}}`, source('review.css')]
   .join('\n');
 const hash = (/** @type {string} */ text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 
 const html = readFileSync(join(pageDir, 'index.html'), 'utf8')
-  .replace('SCRIPT_HASHES', `${hash(starting)} ${hash(script)}`)
+  .replace('SCRIPT_HASHES', hash(script))
   .replace('STYLE_HASH', hash(style))
   .replace('<style></style>', () => `<style>${style}</style>`)
-  .replace('<script></script>', () => `<script>${starting}</script>`)
-  .replace('<script type="module" blocking="render"></script>', () => `<script type="module" blocking="render">${script}</script>`)
+  .replace('<script></script>', () => `<script>${script}</script>`)
   .replace('<div id="form"></div>', () => form.html)
   .replace('<script type="application/octet-stream" id="core-wasm"></script>',
     () => `<script type="application/octet-stream" id="core-wasm">${wasm.toString('base64')}</script>`);
-if (![form.html, starting, script, wasm.toString('base64')].every((part) => html.includes(part))) {
+if (![form.html, script, wasm.toString('base64')].every((part) => html.includes(part))) {
   throw new Error('index.html lacks the places for the form, the script or the core');
 }
 

@@ -5,8 +5,9 @@
 // std::from_chars and std::to_chars for doubles, as the program uses them:
 // plain decimal text without an exponent, correctly rounded, whatever the
 // process locale. Where the standard library has the floating-point overloads
-// (libstdc++) these are they; where it lacks them (the libc++ that emscripten
-// ships) a portable stand-in built on the C library gives the same results.
+// (libstdc++) these are they; where it lacks them, a portable stand-in built
+// on the C library gives the same results. The web edition, whose library
+// lacks them, has its own, on the browser's conversions.
 namespace runtime::floatchars {
 
 // Reads "[-]digits[.digits]" as std::from_chars does: a value too large or too

@@ -15,7 +15,8 @@ import { pathToFileURL } from 'node:url';
 import { openBrowser, pageFileUrl } from './support/browser.mjs';
 import { paths } from './support/paths.mjs';
 
-const pairs = 25;
+const pairs = 40;
+const tracedPairs = 15;
 const slowPairs = 10;
 const median = (/** @type {number[]} */ values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const format = (/** @type {number[]} */ values) =>
@@ -83,10 +84,18 @@ function longestTask() {
   return longest;
 }
 
-/** Loads one page and reads its figures once the picture shows. @param {string} url */
-async function load(url) {
+/**
+ * Loads one page and reads its figures once the picture shows: untraced, the
+ * times, since tracing slows the page's script more than the floor's parsing;
+ * traced, the longest task.
+ * @param {string} url
+ * @param {boolean} traced
+ */
+async function load(url, traced) {
   traceEvents = [];
-  await session.send('Tracing.start', { categories: 'disabled-by-default-devtools.timeline,devtools.timeline', transferMode: 'ReportEvents' });
+  if (traced) {
+    await session.send('Tracing.start', { categories: 'disabled-by-default-devtools.timeline,devtools.timeline', transferMode: 'ReportEvents' });
+  }
   await page.goto(url);
   await page.waitForFunction(() => /** @type {any} */ (window).startup.picture > 0);
   // A moment for the tasks after the picture, which can be the longest.
@@ -95,20 +104,23 @@ async function load(url) {
     picture: /** @type {any} */ (window).startup.picture,
     paint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN,
   }));
+  if (!traced) return { ...figures, longest: NaN };
   const complete = new Promise((resolve) => session.once('Tracing.tracingComplete', resolve));
   await session.send('Tracing.end');
   await complete;
   return { ...figures, longest: longestTask() };
 }
 
-/** @param {number} count */
-async function side(count) {
-  /** @type {{ page: Array<{ picture: number, paint: number, longest: number }>, floor: Array<{ picture: number, paint: number, longest: number }> }} */
+/** @typedef {{ picture: number, paint: number, longest: number }} Figures */
+
+/** @param {number} count @param {boolean} traced */
+async function side(count, traced) {
+  /** @type {{ page: Figures[], floor: Figures[] }} */
   const runs = { page: [], floor: [] };
   for (let pair = 0; pair < count; ++pair) {
     // Alternating which goes first, so neither always meets a warmer browser.
-    const order = pair % 2 === 0 ? ['page', 'floor'] : ['floor', 'page'];
-    for (const which of order) runs[which].push(await load(which === 'page' ? pageFileUrl : floorUrl));
+    const order = /** @type {const} */ (pair % 2 === 0 ? ['page', 'floor'] : ['floor', 'page']);
+    for (const which of order) runs[which].push(await load(which === 'page' ? pageFileUrl : floorUrl, traced));
   }
   return runs;
 }
@@ -116,18 +128,20 @@ async function side(count) {
 const ratio = (/** @type {number[]} */ a, /** @type {number[]} */ b) => (median(a) / median(b)).toFixed(2);
 const column = (/** @type {Array<Record<string, number>>} */ runs, /** @type {string} */ name) => runs.map((run) => run[name]);
 
-const normal = await side(pairs);
-console.log(`start-up beside the floor page, 1366 x 768 at ratio 1 (${pairs} pairs):`);
+const normal = await side(pairs, false);
+const normalTraced = await side(tracedPairs, true);
+console.log(`start-up beside the floor page, 1366 x 768 at ratio 1 (${pairs} pairs, ${tracedPairs} more traced):`);
 for (const [name, label] of [['picture', 'navigation to the frame showing the picture'], ['paint', 'first contentful paint']]) {
   const pageTimes = column(normal.page, name);
   const floorTimes = column(normal.floor, name);
   console.log(`  ${label}: page ${format(pageTimes)}; floor ${format(floorTimes)}; ratio ${ratio(pageTimes, floorTimes)}`);
 }
-console.log(`  longest main-thread task: page ${format(column(normal.page, 'longest'))}; floor ${format(column(normal.floor, 'longest'))}`);
+console.log(`  longest main-thread task: page ${format(column(normalTraced.page, 'longest'))}; floor ${format(column(normalTraced.floor, 'longest'))}`);
 
 await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-const slow = await side(slowPairs);
-console.log(`the same with the CPU slowed down 4 times (${slowPairs} pairs):`);
+const slow = await side(slowPairs, false);
+const slowTraced = await side(slowPairs, true);
+console.log(`the same with the CPU slowed down 4 times (${slowPairs} pairs, ${slowPairs} more traced):`);
 console.log(`  navigation to the frame showing the picture: page ${format(column(slow.page, 'picture'))}; floor ${format(column(slow.floor, 'picture'))}; ratio ${ratio(column(slow.page, 'picture'), column(slow.floor, 'picture'))}`);
-console.log(`  longest main-thread task: page ${format(column(slow.page, 'longest'))}; floor ${format(column(slow.floor, 'longest'))}`);
+console.log(`  longest main-thread task: page ${format(column(slowTraced.page, 'longest'))}; floor ${format(column(slowTraced.floor, 'longest'))}`);
 await browser.close();

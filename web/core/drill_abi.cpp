@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <bit>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -86,23 +87,50 @@ session::Mark markOf(std::int32_t question)
     return current().mark(question);
 }
 
-// Turns 0xAARRGGBB pixels, in place, into the red, green, blue and alpha
-// bytes of a canvas's ImageData: swapping red and blue does it on a
-// little-endian machine, which WebAssembly always is.
-const std::uint8_t* inImageDataOrder(std::vector<runtime::Rgb>& pixels)
+// A canvas's ImageData holds red, green, blue and alpha bytes: 0xAABBGGRR on
+// a little-endian machine, which WebAssembly always is.
+constexpr runtime::Rgb inImageDataOrder(runtime::Rgb pixel)
 {
     static_assert(std::endian::native == std::endian::little);
-    for (runtime::Rgb& pixel : pixels)
-        pixel = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
-    return reinterpret_cast<const std::uint8_t*>(pixels.data());
+    return (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
+}
+
+bool inClassicPalette(const runtime::LineOp& op)
+{
+    const auto& classic = runtime::classicEntries;
+    return std::find(classic.begin(), classic.end(), op.colour | 0xFF000000u) != classic.end();
+}
+
+// Pixels in ImageData's order from `rasterise`, which draws the lines in a
+// palette it is given into pixels it returns. Drawn with the palette's
+// colours already in that order, they need no pass of their own; only a line
+// in a colour outside the classic palette, which keeps its own, needs one.
+template <typename Rasterise>
+const std::uint8_t* rgbaOf(std::span<const runtime::LineOp> operations, const runtime::Palette& palette,
+                           Rasterise rasterise)
+{
+    std::vector<runtime::Rgb>* pixels = nullptr;
+    if (std::all_of(operations.begin(), operations.end(), inClassicPalette)) {
+        runtime::Palette reordered{inImageDataOrder(palette.backdrop), {}};
+        std::transform(palette.entries.begin(), palette.entries.end(), reordered.entries.begin(),
+                       [](runtime::Rgb entry) { return inImageDataOrder(entry); });
+        pixels = &rasterise(reordered);
+    } else {
+        pixels = &rasterise(palette);
+        std::transform(pixels->begin(), pixels->end(), pixels->begin(),
+                       [](runtime::Rgb pixel) { return inImageDataOrder(pixel); });
+    }
+    return reinterpret_cast<const std::uint8_t*>(pixels->data());
 }
 
 // The picture at one pixel per client-area pixel, in a palette on its
 // backdrop, in a canvas's byte order.
 const std::uint8_t* rgbaOf(const runtime::Canvas& picture, const runtime::Palette& palette)
 {
-    rgba = runtime::rasterise(picture.operations(), form::clientWidth, form::clientHeight, palette).pixels;
-    return inImageDataOrder(rgba);
+    return rgbaOf(picture.operations(), palette, [&](const runtime::Palette& drawn) -> std::vector<runtime::Rgb>& {
+        rgba = runtime::rasterise(picture.operations(), form::clientWidth, form::clientHeight, drawn).pixels;
+        return rgba;
+    });
 }
 
 // A box's edge as the page asks for it: 0 left, 1 top, 2 right, 3 bottom.
@@ -577,8 +605,10 @@ const std::uint8_t* pictureUpdateRgba(std::int32_t palette, std::int32_t whole, 
     shown.area = fresh ? part : runtime::changedBetween(shown.operations, operations).intersected(part);
     shown.operations.assign(operations.begin(), operations.end());
     shown.palette = palette;
-    runtime::rasteriseArea(operations, shown.area, shown.raster, paletteOf(palette));
-    return inImageDataOrder(shown.raster.pixels);
+    return rgbaOf(operations, paletteOf(palette), [&](const runtime::Palette& drawn) -> std::vector<runtime::Rgb>& {
+        runtime::rasteriseArea(operations, shown.area, shown.raster, drawn);
+        return shown.raster.pixels;
+    });
 }
 
 std::int32_t pictureUpdateArea(std::int32_t field)

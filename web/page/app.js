@@ -3,9 +3,9 @@
 // and asks the first question. Served over http(s) it also installs the
 // service worker that keeps the page's files for use offline.
 //
-// The script blocks the page's first frame (index.html) and does all that
-// the first frame shows at once, so that it shows the whole first screen;
-// what it does not show waits until it is painted.
+// The script runs before the page's first frame (index.html) and does all
+// that the first frame shows at once, so that it shows the whole first
+// screen; what it does not show waits until it is painted.
 
 import { createView } from './view.js';
 import { bindInput } from './input.js';
@@ -19,10 +19,12 @@ async function start() {
   view.render();
   performance.mark('first-picture');
   // Focusing and placing read the layout, which the first frame makes
-  // anyway, and the input's wiring makes the end screen, which that frame
-  // does not show: so these wait until after it, with the first question
-  // said through the live region.
+  // anyway, the input's wiring makes the end screen, which that frame does
+  // not show, and the picture's description is not seen: so these wait until
+  // after it, with the first question said through the live region.
   requestAnimationFrame(() => setTimeout(() => {
+    view.describePicture();
+    view.follow();
     bindInput(core, view, seconds);
     view.place();
     view.keys[0].focus({ preventScroll: true });

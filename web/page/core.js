@@ -3,6 +3,8 @@
 // knows about the drill comes through here; this module touches no DOM, so
 // node runs it too.
 
+import { numberImports } from './core_numbers.js';
+
 /** @typedef {'stayed' | 'nextQuestion' | 'ended'} Step */
 /** @typedef {'classic' | 'highContrast'} PaletteName */
 /**
@@ -70,23 +72,39 @@ function cssColour(rgb) {
   return rgb < 0 ? null : '#' + rgb.toString(16).padStart(6, '0');
 }
 
-const imports = {
-  // Views of the memory are made afresh on every call, so growth needs no action.
-  env: { emscripten_notify_memory_growth() {} },
-  wasi_snapshot_preview1: {
-    proc_exit(/** @type {number} */ code) {
-      throw new Error(`the drill's core stopped (${code})`);
+/**
+ * The imports of one instance, whose memory they reach once it exists.
+ * @returns {{ imports: WebAssembly.Imports, attach: (instance: WebAssembly.Instance) => WebAssembly.Instance }}
+ */
+function importsForInstance() {
+  /** @type {WebAssembly.Memory | null} */
+  let memory = null;
+  const buffer = () => /** @type {WebAssembly.Memory} */ (memory).buffer;
+  return {
+    imports: {
+      // Views of the memory are made afresh on every call, so growth needs no action.
+      env: { emscripten_notify_memory_growth() {}, ...numberImports(buffer) },
+      wasi_snapshot_preview1: {
+        proc_exit(/** @type {number} */ code) {
+          throw new Error(`the drill's core stopped (${code})`);
+        },
+      },
     },
-  },
-};
+    attach(instance) {
+      memory = /** @type {WebAssembly.Memory} */ (instance.exports.memory);
+      return instance;
+    },
+  };
+}
 
 /**
  * Instantiates the core from the bytes of core.wasm, compiled in the background.
  * @param {BufferSource} bytes
  */
 export async function loadCore(bytes) {
+  const { imports, attach } = importsForInstance();
   const { instance } = await WebAssembly.instantiate(bytes, imports);
-  return coreOf(instance);
+  return coreOf(attach(instance));
 }
 
 /**
@@ -97,7 +115,8 @@ export async function loadCore(bytes) {
  * @param {Record<string, Enum> | null} tables  the same core's tables, read when the page was built; else read now
  */
 export function loadCoreNow(bytes, tables = null) {
-  return coreOf(new WebAssembly.Instance(new WebAssembly.Module(bytes), imports), tables);
+  const { imports, attach } = importsForInstance();
+  return coreOf(attach(new WebAssembly.Instance(new WebAssembly.Module(bytes), imports)), tables);
 }
 
 /**

@@ -1,8 +1,5 @@
-// The core, loaded and started while the page parses. build_page.mjs puts
-// this module, and those it imports, in a classic script in the page's head
-// right after the data block with the core's bytes: it runs as soon as it is
-// parsed, in the parser's own task, and the page's script, which waits for
-// the whole page, finds the core with its first problem made.
+// The core, loaded and started as soon as the page's script runs, with the
+// first problem made, for the page to show.
 
 import { loadCore, loadCoreNow } from './core.js';
 import { coreWasmBytes } from './core_wasm.js';

@@ -126,7 +126,7 @@ export function createView(core, form, canvas, announcer) {
   function fit() {
     document.documentElement.dataset.layout = column.matches ? 'column' : 'window';
     place();
-    drawPicture(true);
+    paintPicture(true);
   }
 
   /** Sizes a canvas's pixels, which clears it, only where they change. */
@@ -263,13 +263,13 @@ export function createView(core, form, canvas, announcer) {
   }
 
   /**
-   * Draws the core's raster in the palette the page asks for, as the layout
+   * Paints the core's raster in the palette the page asks for, as the layout
    * shows it: only what changed since the last picture, unless `whole`.
    * Where the canvas has one device pixel per picture pixel it shows the
    * part that holds the lines, and the core's pixels go straight onto it;
    * scaled, they go onto picturePixels() first, which holds the whole picture.
    */
-  function drawPicture(whole = false) {
+  function paintPicture(whole = false) {
     const ratio = window.devicePixelRatio || 1;
     /** @type {PaletteName} */
     const palette = moreContrast.matches ? 'highContrast' : 'classic';
@@ -300,7 +300,17 @@ export function createView(core, form, canvas, announcer) {
       if (fresh) paintAll(ratio);
       else if (width > 0 && height > 0) for (const target of painted.keys()) repaint(target, area);
     }
+  }
+
+  /** Gives the picture the description of the problem it shows, which screen readers read with it. */
+  function describePicture() {
     update.text(pictureDescription, core.text(Text.spokenPicture));
+  }
+
+  /** The picture of a new problem, and its description. */
+  function drawPicture() {
+    paintPicture();
+    describePicture();
   }
 
   /** Shows the drill's texts: boxes, prompts, marks and the names that follow them. */
@@ -337,21 +347,35 @@ export function createView(core, form, canvas, announcer) {
     window.setTimeout(() => { announcer.textContent = text; }, 50);
   }
 
-  window.addEventListener('resize', fit);
-  // Some engines update the query only after the resize event: the layout
-  // follows the query's own change, which comes after.
-  column.addEventListener('change', fit);
-  moreContrast.addEventListener('change', () => drawPicture());
-  // Text in a font that arrives late can move the picture's row off its device pixel.
-  document.fonts?.ready.then(() => { if (column.matches) drawPicture(true); });
+  /**
+   * From now on follows the screen: its size, the layout it takes, the
+   * contrast asked for and late fonts; and catches up with any change since
+   * the first picture.
+   */
+  function follow() {
+    window.addEventListener('resize', fit);
+    // Some engines update the query only after the resize event: the layout
+    // follows the query's own change, which comes after.
+    column.addEventListener('change', fit);
+    moreContrast.addEventListener('change', () => paintPicture());
+    // Text in a font that arrives late can move the picture's row off its device pixel.
+    document.fonts?.ready.then(() => { if (column.matches) paintPicture(true); });
+    if (document.documentElement.dataset.layout !== (column.matches ? 'column' : 'window')) fit();
+    else paintPicture();
+  }
+
+  // The first picture alone: its description, and following the screen,
+  // can wait until the first frame has shown it (follow(), describePicture()).
   document.documentElement.dataset.layout = column.matches ? 'column' : 'window';
-  drawPicture(true);
+  paintPicture(true);
 
   return {
     render,
     fit,
     place,
     drawPicture,
+    describePicture,
+    follow,
     announce,
     entry,
     submitted,
