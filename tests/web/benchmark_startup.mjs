@@ -65,23 +65,30 @@ await browser.context.addInitScript(() => {
 });
 
 // The main thread's tasks, from chromium's own trace: the longest task of
-// the renderer's main thread while a page loads and settles.
+// the renderer's main thread while a page loads and settles, and the longest
+// but the one that commits the navigation. That one makes the new document
+// and its script context before any of the page arrives; both pages share it,
+// and at a slowed-down CPU it is often the longest of all.
 const session = await browser.context.newCDPSession(page);
 /** @type {any[]} */
 let traceEvents = [];
 session.on('Tracing.dataCollected', ({ value }) => { traceEvents.push(...value); });
 
-function longestTask() {
+function longestTasks() {
   const mainThreads = new Set(traceEvents
     .filter((event) => event.ph === 'M' && event.name === 'thread_name' && event.args?.name === 'CrRendererMain')
     .map((event) => `${event.pid}:${event.tid}`));
+  const onMain = traceEvents.filter((event) => event.ph === 'X' && mainThreads.has(`${event.pid}:${event.tid}`));
+  const commits = onMain.filter((event) => event.name === 'DocumentLoader::CommitNavigation');
+  const commitsIn = (/** @type {any} */ task) =>
+    commits.some((commit) => commit.ts >= task.ts && commit.ts + commit.dur <= task.ts + task.dur);
   let longest = 0;
-  for (const event of traceEvents) {
-    if (event.name === 'RunTask' && event.ph === 'X' && mainThreads.has(`${event.pid}:${event.tid}`)) {
-      longest = Math.max(longest, event.dur / 1000);
-    }
+  let ownLongest = 0;
+  for (const task of onMain.filter((event) => event.name === 'RunTask')) {
+    longest = Math.max(longest, task.dur / 1000);
+    if (!commitsIn(task)) ownLongest = Math.max(ownLongest, task.dur / 1000);
   }
-  return longest;
+  return { longest, ownLongest };
 }
 
 /**
@@ -94,7 +101,7 @@ function longestTask() {
 async function load(url, traced) {
   traceEvents = [];
   if (traced) {
-    await session.send('Tracing.start', { categories: 'disabled-by-default-devtools.timeline,devtools.timeline', transferMode: 'ReportEvents' });
+    await session.send('Tracing.start', { categories: 'disabled-by-default-devtools.timeline,devtools.timeline,loading', transferMode: 'ReportEvents' });
   }
   await page.goto(url);
   await page.waitForFunction(() => /** @type {any} */ (window).startup.picture > 0);
@@ -104,14 +111,14 @@ async function load(url, traced) {
     picture: /** @type {any} */ (window).startup.picture,
     paint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? NaN,
   }));
-  if (!traced) return { ...figures, longest: NaN };
+  if (!traced) return { ...figures, longest: NaN, ownLongest: NaN };
   const complete = new Promise((resolve) => session.once('Tracing.tracingComplete', resolve));
   await session.send('Tracing.end');
   await complete;
-  return { ...figures, longest: longestTask() };
+  return { ...figures, ...longestTasks() };
 }
 
-/** @typedef {{ picture: number, paint: number, longest: number }} Figures */
+/** @typedef {{ picture: number, paint: number, longest: number, ownLongest: number }} Figures */
 
 /** @param {number} count @param {boolean} traced */
 async function side(count, traced) {
@@ -136,12 +143,17 @@ for (const [name, label] of [['picture', 'navigation to the frame showing the pi
   const floorTimes = column(normal.floor, name);
   console.log(`  ${label}: page ${format(pageTimes)}; floor ${format(floorTimes)}; ratio ${ratio(pageTimes, floorTimes)}`);
 }
-console.log(`  longest main-thread task: page ${format(column(normalTraced.page, 'longest'))}; floor ${format(column(normalTraced.floor, 'longest'))}`);
+/** @param {{ page: Figures[], floor: Figures[] }} traced */
+function printLongest(traced) {
+  console.log(`  longest main-thread task: page ${format(column(traced.page, 'longest'))}; floor ${format(column(traced.floor, 'longest'))}`);
+  console.log(`  the same but the navigation's commit: page ${format(column(traced.page, 'ownLongest'))}; floor ${format(column(traced.floor, 'ownLongest'))}`);
+}
+printLongest(normalTraced);
 
 await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
 const slow = await side(slowPairs, false);
 const slowTraced = await side(slowPairs, true);
 console.log(`the same with the CPU slowed down 4 times (${slowPairs} pairs, ${slowPairs} more traced):`);
 console.log(`  navigation to the frame showing the picture: page ${format(column(slow.page, 'picture'))}; floor ${format(column(slow.floor, 'picture'))}; ratio ${ratio(column(slow.page, 'picture'), column(slow.floor, 'picture'))}`);
-console.log(`  longest main-thread task: page ${format(column(slowTraced.page, 'longest'))}; floor ${format(column(slowTraced.floor, 'longest'))}`);
+printLongest(slowTraced);
 await browser.close();
