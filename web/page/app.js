@@ -21,19 +21,36 @@ async function start() {
   // Focusing and placing read the layout, which the first frame makes
   // anyway, the input's wiring makes the end screen, which that frame does
   // not show, and the picture's description is not seen: so these wait until
-  // after it, with the first question said through the live region.
-  requestAnimationFrame(() => setTimeout(() => {
-    view.describePicture();
-    view.follow();
-    bindInput(core, view, seconds);
-    view.place();
-    view.keys[0].focus({ preventScroll: true });
-    view.announce(core.text(core.Text.questionAnnouncement));
-    document.documentElement.dataset.ready = 'true';
-    // Opened from a file the page can neither be installed nor fetch its
-    // manifest, so both belong to http(s) only.
-    if (location.protocol === 'https:' || location.protocol === 'http:') installable();
-  }, 0));
+  // after it, with the first question said through the live region. Each
+  // step has a task of its own, so that on a slow machine none holds the
+  // page for long; the page is ready when the last is done.
+  requestAnimationFrame(() => inTurn([
+    () => bindInput(core, view, seconds),
+    () => {
+      view.place();
+      view.keys[0].focus({ preventScroll: true });
+      view.announce(core.text(core.Text.questionAnnouncement));
+    },
+    () => {
+      view.describePicture();
+      view.follow();
+      // Opened from a file the page can neither be installed nor fetch its
+      // manifest, so both belong to http(s) only.
+      if (location.protocol === 'https:' || location.protocol === 'http:') installable();
+      document.documentElement.dataset.ready = 'true';
+    },
+  ]));
+}
+
+/** Runs the steps one after another, each in a task of its own. @param {Array<() => void>} steps */
+function inTurn(steps) {
+  const [step, ...rest] = steps;
+  if (step) {
+    setTimeout(() => {
+      step();
+      inTurn(rest);
+    }, 0);
+  }
 }
 
 function installable() {
