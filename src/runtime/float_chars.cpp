@@ -102,17 +102,7 @@ std::string shortestFixed(double x)
 
 std::from_chars_result portableFromChars(const char* first, const char* last, double& value)
 {
-    const std::string_view text(first, static_cast<std::size_t>(last - first));
-    if (text.find_first_of("0123456789") == std::string_view::npos)
-        return {first, std::errc::invalid_argument};
-    const double read = readDecimal(text);
-    // strtod rounds what is too large to infinity and what is too small to
-    // zero; std::from_chars calls both out of range.
-    const bool nonZeroDigit = text.find_first_of("123456789") != std::string_view::npos;
-    if (std::isinf(read) || (read == 0.0 && nonZeroDigit))
-        return {last, std::errc::result_out_of_range};
-    value = read;
-    return {last, std::errc{}};
+    return fromCharsReadBy(first, last, value, readDecimal);
 }
 
 std::to_chars_result portableToCharsFixed(char* first, char* last, double value)

@@ -95,13 +95,22 @@ constexpr runtime::Rgb inImageDataOrder(runtime::Rgb pixel)
     return (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
 }
 
+// The palette with its colours in that order.
+runtime::Palette inImageDataOrder(runtime::Palette palette)
+{
+    palette.backdrop = inImageDataOrder(palette.backdrop);
+    for (runtime::Rgb& entry : palette.entries)
+        entry = inImageDataOrder(entry);
+    return palette;
+}
+
 bool inClassicPalette(const runtime::LineOp& op)
 {
     const auto& classic = runtime::classicEntries;
     return std::find(classic.begin(), classic.end(), op.colour | 0xFF000000u) != classic.end();
 }
 
-// Pixels in ImageData's order from `rasterise`, which draws the lines in a
+// Pixels in ImageData's order from `rasterise`, which draws the lines in the
 // palette it is given into pixels it returns. Drawn with the palette's
 // colours already in that order, they need no pass of their own; only a line
 // in a colour outside the classic palette, which keeps its own, needs one.
@@ -109,18 +118,13 @@ template <typename Rasterise>
 const std::uint8_t* rgbaOf(std::span<const runtime::LineOp> operations, const runtime::Palette& palette,
                            Rasterise rasterise)
 {
-    std::vector<runtime::Rgb>* pixels = nullptr;
-    if (std::all_of(operations.begin(), operations.end(), inClassicPalette)) {
-        runtime::Palette reordered{inImageDataOrder(palette.backdrop), {}};
-        std::transform(palette.entries.begin(), palette.entries.end(), reordered.entries.begin(),
-                       [](runtime::Rgb entry) { return inImageDataOrder(entry); });
-        pixels = &rasterise(reordered);
-    } else {
-        pixels = &rasterise(palette);
-        std::transform(pixels->begin(), pixels->end(), pixels->begin(),
+    const bool classicOnly = std::all_of(operations.begin(), operations.end(), inClassicPalette);
+    std::vector<runtime::Rgb>& pixels = rasterise(classicOnly ? inImageDataOrder(palette) : palette);
+    if (!classicOnly) {
+        std::transform(pixels.begin(), pixels.end(), pixels.begin(),
                        [](runtime::Rgb pixel) { return inImageDataOrder(pixel); });
     }
-    return reinterpret_cast<const std::uint8_t*>(pixels->data());
+    return reinterpret_cast<const std::uint8_t*>(pixels.data());
 }
 
 // The picture at one pixel per client-area pixel, in a palette on its

@@ -6,7 +6,6 @@
 
 #include "runtime/float_chars.h"
 
-#include <cmath>
 #include <cstddef>
 #include <string_view>
 
@@ -25,17 +24,8 @@ namespace runtime::floatchars {
 
 std::from_chars_result fromChars(const char* first, const char* last, double& value)
 {
-    const std::string_view text(first, static_cast<std::size_t>(last - first));
-    if (text.find_first_of("0123456789") == std::string_view::npos)
-        return {first, std::errc::invalid_argument};
-    const double read = readDecimal(first, text.size());
-    // Number() gives infinity for what is too large and zero for what is too
-    // small, as strtod does; std::from_chars calls both out of range.
-    const bool nonZeroDigit = text.find_first_of("123456789") != std::string_view::npos;
-    if (std::isinf(read) || (read == 0.0 && nonZeroDigit))
-        return {last, std::errc::result_out_of_range};
-    value = read;
-    return {last, std::errc{}};
+    return fromCharsReadBy(first, last, value,
+                           [](std::string_view text) { return readDecimal(text.data(), text.size()); });
 }
 
 std::to_chars_result toCharsFixed(char* first, char* last, double value)

@@ -38,7 +38,6 @@ const update = {
 export function createView(core, form, canvas, announcer) {
   const { Text, constants } = core;
   const { clientWidth, clientHeight, questionCount, keyCount } = constants;
-  const root = document.documentElement.style;
   /** Which text of the core each prompt label shows. */
   const promptTexts = { Label3: Text.statusLine, Label4: Text.question, Label5: Text.answerCaption, Label6: Text.unit };
   const byId = (/** @type {string} */ id) => /** @type {HTMLElement} */ (document.getElementById(id));
@@ -275,11 +274,8 @@ export function createView(core, form, canvas, announcer) {
     const palette = moreContrast.matches ? 'highContrast' : 'classic';
     const shape = `${column.matches} ${ratio}`;
     const fresh = whole || palette !== shownPalette || shape !== shownShape;
-    if (palette !== shownPalette) {
-      const colours = core.paletteColours(palette);
-      root.setProperty('--backdrop', colours.backdrop);
-      root.setProperty('--label-text', colours.labelText);
-    }
+    // The backdrop and the labels on it take the palette's colours from the
+    // style sheet, under the same query.
     shownPalette = palette;
     shownShape = shape;
     const oneToOne = !column.matches && ratio === 1;
