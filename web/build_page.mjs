@@ -1,6 +1,6 @@
 // Assembles the web edition into one directory that any static web server,
 // or a double click on index.html, can open:
-//   node build_page.mjs <page sources> <core.wasm> <output directory> <apple-touch-icon.png>
+//   node build_page.mjs <page sources> <core.wasm> <core_tools.wasm> <output directory> <apple-touch-icon.png>
 //
 // A browser refuses module scripts and fetches from file:// pages, so the
 // page's modules go inline into index.html, and the WebAssembly too, as
@@ -14,16 +14,18 @@
 //
 // The window's controls go into the HTML as well, made from the table of the
 // core just built (form_markup.js), so that the browser lays out and paints
-// the first screen as it parses, as it would a static page.
+// the first screen as it parses, as it would a static page. The table, like
+// the enums, comes from core_tools.wasm, the same core with the functions
+// that list them; the page's own core.wasm holds only what the page calls.
 
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, writeFileSync, copyFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-const [pageDir, wasmPath, outDir, touchIcon] = process.argv.slice(2);
+const [pageDir, wasmPath, toolsWasmPath, outDir, touchIcon] = process.argv.slice(2);
 if (!touchIcon) {
-  console.error('usage: node build_page.mjs <page sources> <core.wasm> <output directory> <apple-touch-icon.png>');
+  console.error('usage: node build_page.mjs <page sources> <core.wasm> <core_tools.wasm> <output directory> <apple-touch-icon.png>');
   process.exit(2);
 }
 
@@ -49,9 +51,9 @@ function moduleScope(/** @type {string} */ name, /** @type {string} */ source) {
 
 const source = (/** @type {string} */ name) => readFileSync(join(pageDir, name), 'utf8');
 const wasm = readFileSync(wasmPath);
-const { loadCore } = await import(pathToFileURL(join(pageDir, 'core.js')).href);
+const { loadToolsCore } = await import(pathToFileURL(join(pageDir, 'core_tools.js')).href);
 const { formMarkup } = await import(pathToFileURL(join(pageDir, 'form_markup.js')).href);
-const core = await loadCore(wasm);
+const core = await loadToolsCore(readFileSync(toolsWasmPath));
 const form = formMarkup(core);
 
 // A block, so that the page's globals stay its own.

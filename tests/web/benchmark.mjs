@@ -13,7 +13,7 @@
 import { performance } from 'node:perf_hooks';
 import { openBrowser, pageFileUrl } from './support/browser.mjs';
 import { wasmBytes } from './support/drill_page.mjs';
-import { loadCore } from '../../web/page/core.js';
+import { loadToolsCore } from '../../web/page/core_tools.js';
 import { pictureParts } from '../../web/page/layout.js';
 
 const loads = 15;
@@ -25,7 +25,7 @@ const format = (/** @type {number[]} */ values) =>
 // picture as RGBA, and the box that changed in the part the page's window
 // shows, as the page repaints it.
 {
-  const core = await loadCore(wasmBytes);
+  const core = await loadToolsCore(wasmBytes);
   const { drawn } = pictureParts(core.pictureAreas());
   const nextProblem = [];
   const picture = [];

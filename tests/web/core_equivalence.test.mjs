@@ -7,9 +7,9 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { paths } from './support/paths.mjs';
-import { loadCore } from '../../web/page/core.js';
+import { loadToolsCore } from '../../web/page/core_tools.js';
 
-const core = await loadCore(readFileSync(paths.coreWasm));
+const core = await loadToolsCore(readFileSync(paths.coreToolsWasm));
 const fixture = readFileSync(paths.fixture, 'utf8').trim().split('\n');
 
 /** @param {number} x */

@@ -9,7 +9,7 @@
 // Texts are written as their UTF-16 code units in hexadecimal, doubles as
 // the hexadecimal of their 64 bits. The script is in web_script.h.
 
-#include "drill_abi.h"
+#include "tools_abi.h"
 #include "web_script.h"
 
 #include <cstdio>

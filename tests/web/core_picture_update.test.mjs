@@ -8,10 +8,10 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { paths } from './support/paths.mjs';
-import { loadCore } from '../../web/page/core.js';
+import { loadToolsCore } from '../../web/page/core_tools.js';
 import { pictureParts } from '../../web/page/layout.js';
 
-const core = await loadCore(readFileSync(paths.coreWasm));
+const core = await loadToolsCore(readFileSync(paths.coreToolsWasm));
 const { clientWidth, clientHeight } = core.constants;
 const parts = pictureParts(core.pictureAreas());
 

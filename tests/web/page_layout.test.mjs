@@ -7,7 +7,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { openBrowser, pageFileUrl } from './support/browser.mjs';
 import { mirrorDrill, openSeeded, wasmBytes } from './support/drill_page.mjs';
-import { loadCore } from '../../web/page/core.js';
+import { loadToolsCore } from '../../web/page/core_tools.js';
 import { pictureParts } from '../../web/page/layout.js';
 
 /** @type {Awaited<ReturnType<typeof openBrowser>>} */
@@ -42,7 +42,7 @@ function placedControls(page) {
 // before its script runs, and where none runs at all.
 for (const script of [true, false]) {
   test(`every control of the table stands at its place with its caption, ${script ? 'with' : 'without'} the page's script`, async () => {
-    const table = (await loadCore(wasmBytes)).controls();
+    const table = (await loadToolsCore(wasmBytes)).controls();
     const context = script ? browser.context
       : (without ??= await openBrowser({ viewport: { width: 1366, height: 768 }, deviceScaleFactor: 1.5, javaScriptEnabled: false })).context;
     const page = script ? (await openSeeded(context, 0)).page : context.pages()[0] ?? (await context.newPage());
@@ -63,7 +63,7 @@ for (const script of [true, false]) {
       return { form: box('form'), picture: box('picture'), part: document.getElementById('picture')?.dataset.part };
     });
     assert.ok(Math.abs(form.left - (1366 - 792) / 2) <= 1 && Math.abs(form.top - (768 - 573) / 2) <= 1, `form at ${form.left}, ${form.top}`);
-    const { drawn } = pictureParts((await loadCore(wasmBytes)).pictureAreas());
+    const { drawn } = pictureParts((await loadToolsCore(wasmBytes)).pictureAreas());
     const shows = part ? part.split(' ').map(Number) : [drawn.left, drawn.top, drawn.width, drawn.height];
     assert.deepEqual(shows.slice(0, 2), [drawn.left, drawn.top]);
     assert.ok(shows[2] - drawn.width < 16 && shows[3] - drawn.height < 16 && shows[2] >= drawn.width && shows[3] >= drawn.height);

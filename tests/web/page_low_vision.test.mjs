@@ -8,7 +8,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openBrowser } from './support/browser.mjs';
 import { compareCanvas, mirrorDrill, openSeeded, wasmBytes } from './support/drill_page.mjs';
-import { loadCore } from '../../web/page/core.js';
+import { loadToolsCore } from '../../web/page/core_tools.js';
 
 /**
  * Every text the page shows, by element: its font size in device pixels and
@@ -91,7 +91,7 @@ for (const viewport of [
   { width: 568, height: 320 },
 ]) {
   test(`one column at ${viewport.width} x ${viewport.height}: 44 px targets, the table's order, no scrolling across`, async () => {
-    const table = (await loadCore(wasmBytes)).controls();
+    const table = (await loadToolsCore(wasmBytes)).controls();
     const browser = await openBrowser({ viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
     try {
       const { page } = await openSeeded(browser.context, 23);

@@ -25,7 +25,7 @@ function buildB() {
   cpSync(join(webSources, 'page'), join(work, 'page'), { recursive: true });
   const index = join(work, 'page', 'index.html');
   writeFileSync(index, readFileSync(index, 'utf8').replace('<title>浮力の練習</title>', '<title>浮力の練習 B</title>'));
-  execFileSync('node', [join(webSources, 'build_page.mjs'), join(work, 'page'), paths.coreWasm, join(work, 'site'),
+  execFileSync('node', [join(webSources, 'build_page.mjs'), join(work, 'page'), paths.coreWasm, paths.coreToolsWasm, join(work, 'site'),
     join(paths.site, 'apple-touch-icon.png')]);
   return { site: join(work, 'site'), remove: () => rmSync(work, { recursive: true, force: true }) };
 }

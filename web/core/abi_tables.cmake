@@ -1,14 +1,14 @@
 # Writes the C++ table of every enumerator that crosses into the web page, so
 # that the page reads the numbers from the core instead of copying them:
-#   cmake -DSOURCE_ROOT=<src> -DABI_HEADER=<drill_abi.h> -DOUTPUT=<abi_tables.inc> -P abi_tables.cmake
+#   cmake -DSOURCE_ROOT=<src> -DABI_HEADER=<drill_abi.h> -DTOOLS_HEADER=<tools_abi.h> -DOUTPUT=<abi_tables.inc> -P abi_tables.cmake
 # Each entry names the page's table, the C++ enum (qualified as the code
 # spells it) and the header that declares it; the enumerators are read from
 # that header's declaration `enum class Name : std::int32_t { ... }`.
 set(published
   "Text|WebText|${ABI_HEADER}"
-  "ControlField|ControlField|${ABI_HEADER}"
-  "ControlText|ControlText|${ABI_HEADER}"
-  "ProblemField|ProblemField|${ABI_HEADER}"
+  "ControlField|ControlField|${TOOLS_HEADER}"
+  "ControlText|ControlText|${TOOLS_HEADER}"
+  "ProblemField|ProblemField|${TOOLS_HEADER}"
   "Constant|WebConstant|${ABI_HEADER}"
   "ControlKind|form::Kind|${SOURCE_ROOT}/form/controls.h"
   "ControlAlign|form::Align|${SOURCE_ROOT}/form/controls.h"

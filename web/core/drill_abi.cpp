@@ -1,83 +1,27 @@
 #include "drill_abi.h"
 
+#include "abi_support.h"
 #include "form/controls.h"
-#include "runtime/clock.h"
 #include "runtime/numbers.h"
-#include "runtime/random.h"
 #include "runtime/raster.h"
+#include "scene/picture.h"
 #include "session/drill.h"
 #include "session/keyboard.h"
-#include "scene/picture.h"
 #include "session/mark.h"
 #include "session/review.h"
 #include "session/spoken.h"
 
-#include <algorithm>
-#include <bit>
-#include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
+// What the page calls. The tools' functions, which read the tables the page
+// is built from and what its checks compare, are in tools_abi.cpp, in a
+// module of their own, so that the page's module holds none of them.
+
+using abi::current;
+using abi::give;
+
 namespace {
-
-// The page reads the time itself and passes the seconds: the load step seeds
-// from the last two characters of the time of day, all this clock provides.
-class SecondsClock final : public runtime::Clock
-{
-public:
-    explicit SecondsClock(int seconds) : seconds(seconds) {}
-
-    std::u16string TimeText() const override
-    {
-        const std::u16string digits = runtime::PlainText(seconds % 60);
-        return u"00:00:" + (digits.size() < 2 ? u"0" + digits : digits);
-    }
-
-private:
-    int seconds;
-};
-
-struct Running
-{
-    runtime::SeededRandom random;
-    session::Drill drill{random};
-};
-
-struct AbiEntry
-{
-    std::u16string_view table;
-    std::u16string_view name;
-    std::int32_t value;
-};
-
-const AbiEntry abiEntries[] = {
-#include "abi_tables.inc"
-};
-
-std::unique_ptr<Running> running;
-std::u16string input;
-std::u16string output;
-std::vector<runtime::Rgb> rgba;
-std::vector<std::int32_t> operations;
-
-session::Drill& current()
-{
-    if (!running)
-        drillStart(0);
-    return running->drill;
-}
-
-const char16_t* give(std::u16string text)
-{
-    output = std::move(text);
-    return output.c_str();
-}
-
-std::u16string received(std::int32_t length)
-{
-    return input.substr(0, static_cast<std::size_t>(std::max(length, 0)));
-}
 
 // A mark of a question outside 1 to 10 reads as no mark rather than throwing.
 session::Mark markOf(std::int32_t question)
@@ -85,56 +29,6 @@ session::Mark markOf(std::int32_t question)
     if (question < 1 || question > session::Drill::questionCount)
         return session::Mark::None;
     return current().mark(question);
-}
-
-// A canvas's ImageData holds red, green, blue and alpha bytes: 0xAABBGGRR on
-// a little-endian machine, which WebAssembly always is.
-constexpr runtime::Rgb inImageDataOrder(runtime::Rgb pixel)
-{
-    static_assert(std::endian::native == std::endian::little);
-    return (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
-}
-
-// The palette with its colours in that order.
-runtime::Palette inImageDataOrder(runtime::Palette palette)
-{
-    palette.backdrop = inImageDataOrder(palette.backdrop);
-    for (runtime::Rgb& entry : palette.entries)
-        entry = inImageDataOrder(entry);
-    return palette;
-}
-
-bool inClassicPalette(const runtime::LineOp& op)
-{
-    const auto& classic = runtime::classicEntries;
-    return std::find(classic.begin(), classic.end(), op.colour | 0xFF000000u) != classic.end();
-}
-
-// Pixels in ImageData's order from `rasterise`, which draws the lines in the
-// palette it is given into pixels it returns. Drawn with the palette's
-// colours already in that order, they need no pass of their own; only a line
-// in a colour outside the classic palette, which keeps its own, needs one.
-template <typename Rasterise>
-const std::uint8_t* rgbaOf(std::span<const runtime::LineOp> operations, const runtime::Palette& palette,
-                           Rasterise rasterise)
-{
-    const bool classicOnly = std::all_of(operations.begin(), operations.end(), inClassicPalette);
-    std::vector<runtime::Rgb>& pixels = rasterise(classicOnly ? inImageDataOrder(palette) : palette);
-    if (!classicOnly) {
-        std::transform(pixels.begin(), pixels.end(), pixels.begin(),
-                       [](runtime::Rgb pixel) { return inImageDataOrder(pixel); });
-    }
-    return reinterpret_cast<const std::uint8_t*>(pixels.data());
-}
-
-// The picture at one pixel per client-area pixel, in a palette on its
-// backdrop, in a canvas's byte order.
-const std::uint8_t* rgbaOf(const runtime::Canvas& picture, const runtime::Palette& palette)
-{
-    return rgbaOf(picture.operations(), palette, [&](const runtime::Palette& drawn) -> std::vector<runtime::Rgb>& {
-        rgba = runtime::rasterise(picture.operations(), form::clientWidth, form::clientHeight, drawn).pixels;
-        return rgba;
-    });
 }
 
 // A box's edge as the page asks for it: 0 left, 1 top, 2 right, 3 bottom.
@@ -152,48 +46,9 @@ std::int32_t edgeOf(const runtime::PixelBox& box, std::int32_t field)
     }
 }
 
-std::int32_t rgbOf(runtime::Rgb colour)
-{
-    return static_cast<std::int32_t>(colour & 0xFFFFFFu);
-}
-
-const form::Control* controlAt(std::int32_t position)
-{
-    const auto all = form::controls();
-    if (position < 0 || static_cast<std::size_t>(position) >= all.size())
-        return nullptr;
-    return &all[static_cast<std::size_t>(position)];
-}
-
 session::keyboard::Outcome lastKey;
 
 }  // namespace
-
-std::int32_t abiEntryCount()
-{
-    return static_cast<std::int32_t>(std::size(abiEntries));
-}
-
-const char16_t* abiEntryTable(std::int32_t entry)
-{
-    if (entry < 0 || entry >= abiEntryCount())
-        return give({});
-    return give(std::u16string(abiEntries[entry].table));
-}
-
-const char16_t* abiEntryName(std::int32_t entry)
-{
-    if (entry < 0 || entry >= abiEntryCount())
-        return give({});
-    return give(std::u16string(abiEntries[entry].name));
-}
-
-std::int32_t abiEntryValue(std::int32_t entry)
-{
-    if (entry < 0 || entry >= abiEntryCount())
-        return -1;
-    return abiEntries[entry].value;
-}
 
 double webConstant(std::int32_t which)
 {
@@ -211,31 +66,18 @@ double webConstant(std::int32_t which)
     case WebConstant::PointKey:
         return session::keyboard::pointKey;
     case WebConstant::FaceColour:
-        return rgbOf(form::faceColour);
+        return abi::rgbOf(form::faceColour);
     case WebConstant::BoxColour:
-        return rgbOf(form::boxColour);
+        return abi::rgbOf(form::boxColour);
     case WebConstant::TextColour:
-        return rgbOf(form::textColour);
+        return abi::rgbOf(form::textColour);
     }
     return 0.0;
 }
 
-char16_t* inputBuffer(std::int32_t length)
-{
-    input.assign(static_cast<std::size_t>(std::max(length, 0)), u'\0');
-    return input.data();
-}
-
-std::int32_t textLength()
-{
-    return static_cast<std::int32_t>(output.size());
-}
-
 void drillStart(std::int32_t seconds)
 {
-    running = std::make_unique<Running>();
-    running->drill.load(SecondsClock(seconds));
-    running->drill.newProblem();
+    abi::restart(seconds);
 }
 
 void drillPressKey(std::int32_t index)
@@ -259,12 +101,12 @@ std::int32_t keyboardKeypadKey()
 
 void drillTypeEntry(std::int32_t length)
 {
-    current().typeEntry(received(length));
+    current().typeEntry(abi::received(length));
 }
 
 void drillTypeSubmitted(std::int32_t length)
 {
-    current().typeSubmitted(received(length));
+    current().typeSubmitted(abi::received(length));
 }
 
 void drillSubmit()
@@ -295,30 +137,6 @@ std::int32_t drillQuestionNumber()
 std::int32_t drillMark(std::int32_t question)
 {
     return static_cast<std::int32_t>(markOf(question));
-}
-
-double drillProblem(std::int32_t field)
-{
-    const drill::Problem& problem = current().problem();
-    switch (static_cast<ProblemField>(field)) {
-    case ProblemField::WaterLevel:
-        return problem.waterLevel;
-    case ProblemField::BlockWidth:
-        return problem.blockWidth;
-    case ProblemField::BlockDepth:
-        return problem.blockDepth;
-    case ProblemField::BlockHeight:
-        return problem.blockHeight;
-    case ProblemField::HeightAboveWater:
-        return problem.heightAboveWater;
-    case ProblemField::ExpectedAnswer:
-        return problem.expectedAnswer;
-    case ProblemField::QuestionKind:
-        return problem.questionKind;
-    case ProblemField::SunkDepth:
-        return problem.sunkDepth();
-    }
-    return 0.0;
 }
 
 const char16_t* drillText(std::int32_t which, std::int32_t argument)
@@ -394,93 +212,6 @@ std::int32_t pictureHeight()
     return form::clientHeight;
 }
 
-std::int32_t lineCount()
-{
-    return static_cast<std::int32_t>(current().picture().operations().size());
-}
-
-const std::int32_t* lineOperations()
-{
-    operations.clear();
-    for (const runtime::LineOp& op : current().picture().operations()) {
-        operations.insert(operations.end(), {static_cast<std::int32_t>(op.kind), op.from.x, op.from.y, op.to.x,
-                                             op.to.y, static_cast<std::int32_t>(op.colour)});
-    }
-    return operations.data();
-}
-
-std::int32_t controlCount()
-{
-    return static_cast<std::int32_t>(form::controls().size());
-}
-
-double controlField(std::int32_t position, std::int32_t field)
-{
-    const form::Control* control = controlAt(position);
-    if (control == nullptr)
-        return 0.0;
-    const form::Rect place = form::placeAfterLoad(*control);
-    switch (static_cast<ControlField>(field)) {
-    case ControlField::Index:
-        return control->index;
-    case ControlField::Kind:
-        return static_cast<int>(control->kind);
-    case ControlField::Left:
-        return place.left;
-    case ControlField::Top:
-        return place.top;
-    case ControlField::Width:
-        return place.width;
-    case ControlField::Height:
-        return place.height;
-    case ControlField::Points:
-        return control->points;
-    case ControlField::FixedPitch:
-        return control->face == form::Face::FixedPitch ? 1 : 0;
-    case ControlField::Align:
-        return static_cast<int>(control->align);
-    case ControlField::Enabled:
-        return control->enabled ? 1 : 0;
-    case ControlField::TabIndex:
-        return control->tabIndex;
-    case ControlField::Border:
-        return control->border ? 1 : 0;
-    case ControlField::Background:
-        return control->colours ? rgbOf(control->colours->background) : -1;
-    case ControlField::Foreground:
-        return control->colours ? rgbOf(control->colours->text) : -1;
-    case ControlField::WordWrap:
-        return control->wordWrap ? 1 : 0;
-    }
-    return 0.0;
-}
-
-const char16_t* controlText(std::int32_t position, std::int32_t which)
-{
-    const form::Control* control = controlAt(position);
-    if (control == nullptr)
-        return give({});
-    switch (static_cast<ControlText>(which)) {
-    case ControlText::Name:
-        return give(runtime::widen(control->name));
-    case ControlText::ObjectName:
-        return give(runtime::widen(form::objectName(*control)));
-    case ControlText::Caption:
-        return give(form::textAfterLoad(*control));
-    }
-    return give({});
-}
-
-double numberValue(std::int32_t length)
-{
-    return runtime::NumberValue(received(length));
-}
-
-const char16_t* numberText(double x)
-{
-    return give(runtime::NumberText(x));
-}
-
 // The review. A question outside the rows gives empty texts and a blank picture.
 
 namespace {
@@ -550,32 +281,7 @@ const std::uint8_t* reviewPictureRgba(std::int32_t question)
     runtime::Canvas picture;
     if (isReviewRow(question))
         scene::drawPicture(picture, current().asked(question).problem);
-    return rgbaOf(picture, runtime::classicPalette);
-}
-
-// The palettes.
-
-namespace {
-
-const runtime::Palette& paletteOf(std::int32_t palette)
-{
-    return static_cast<WebPalette>(palette) == WebPalette::HighContrast ? runtime::highContrastPalette
-                                                                        : runtime::classicPalette;
-}
-
-}  // namespace
-
-const std::uint8_t* picturePaletteRgba(std::int32_t palette)
-{
-    return rgbaOf(current().picture(), paletteOf(palette));
-}
-
-std::int32_t paletteColour(std::int32_t palette, std::int32_t which)
-{
-    const bool high = static_cast<WebPalette>(palette) == WebPalette::HighContrast;
-    if (which == 1)
-        return rgbOf(high ? form::highContrastLabelColour : form::textColour);
-    return rgbOf(paletteOf(palette).backdrop);
+    return abi::rgbaOf(picture, runtime::classicPalette);
 }
 
 std::int32_t pictureArea(std::int32_t part, std::int32_t field)
@@ -609,10 +315,7 @@ const std::uint8_t* pictureUpdateRgba(std::int32_t palette, std::int32_t whole, 
     shown.area = fresh ? part : runtime::changedBetween(shown.operations, operations).intersected(part);
     shown.operations.assign(operations.begin(), operations.end());
     shown.palette = palette;
-    return rgbaOf(operations, paletteOf(palette), [&](const runtime::Palette& drawn) -> std::vector<runtime::Rgb>& {
-        runtime::rasteriseArea(operations, shown.area, shown.raster, drawn);
-        return shown.raster.pixels;
-    });
+    return abi::rgbaOfArea(operations, shown.area, shown.raster, abi::paletteOf(palette));
 }
 
 std::int32_t pictureUpdateArea(std::int32_t field)

@@ -10,6 +10,10 @@
 // and come out as a pointer to code units whose length textLength() gives,
 // valid until the next call that returns a text. The same functions build
 // natively, so a native program can check that both builds agree.
+//
+// These are the page's own. What only the page's build and the checks read
+// (tools_abi.h) goes into a module of its own, core_tools.wasm, which holds
+// these as well.
 #if defined(__EMSCRIPTEN__)
 #define WEB_EXPORT extern "C" __attribute__((used, visibility("default")))
 #else
@@ -61,53 +65,14 @@ enum class WebConstant : std::int32_t {
     TextColour = 8,
 };
 
-// Numbers of a control of the window's table, by position in it.
-enum class ControlField : std::int32_t {
-    Index = 0,
-    Kind = 1,        // a form::Kind: 0 label, 1 text box, 2 button
-    Left = 2,        // once the window has loaded
-    Top = 3,
-    Width = 4,
-    Height = 5,
-    Points = 6,
-    FixedPitch = 7,
-    Align = 8,       // 0 left, 1 centre, 2 right
-    Enabled = 9,
-    TabIndex = 10,
-    Border = 11,
-    Background = 12, // 0xRRGGBB, or -1 for the window's own colours
-    Foreground = 13,
-    WordWrap = 14,
-};
-
-enum class ControlText : std::int32_t { Name = 0, ObjectName = 1, Caption = 2 };
-
-// The problem's numbers, for checks that the native and web builds agree.
-enum class ProblemField : std::int32_t {
-    WaterLevel = 0,
-    BlockWidth = 1,
-    BlockDepth = 2,
-    BlockHeight = 3,
-    HeightAboveWater = 4,
-    ExpectedAnswer = 5,
-    QuestionKind = 6,
-    SunkDepth = 7,
-};
-
-// Every enumerator of the enums above and of the drill's own that the page
-// uses (marks, steps, the keyboard's rule), as table name, lower-camel name and
-// number: the page builds its enum objects from these at start.
-WEB_EXPORT std::int32_t abiEntryCount();
-WEB_EXPORT const char16_t* abiEntryTable(std::int32_t entry);
-WEB_EXPORT const char16_t* abiEntryName(std::int32_t entry);
-WEB_EXPORT std::int32_t abiEntryValue(std::int32_t entry);
 WEB_EXPORT double webConstant(std::int32_t which);
 
 WEB_EXPORT char16_t* inputBuffer(std::int32_t length);
 WEB_EXPORT std::int32_t textLength();
 
 // A new drill, seeded as the window's load step seeds it from the seconds of
-// the time (0 to 59), with its first problem made.
+// the time (0 to 59), with its first problem made; a call before it starts
+// one with 0.
 WEB_EXPORT void drillStart(std::int32_t seconds);
 WEB_EXPORT void drillPressKey(std::int32_t index);
 // What a typed key does (session/keyboard.h): the action's number; for a
@@ -126,25 +91,11 @@ WEB_EXPORT std::int32_t drillHasEnded();
 WEB_EXPORT std::int32_t drillQuestionNumber();
 // A session::Mark.
 WEB_EXPORT std::int32_t drillMark(std::int32_t question);
-WEB_EXPORT double drillProblem(std::int32_t field);
 WEB_EXPORT const char16_t* drillText(std::int32_t which, std::int32_t argument);
 
 // The picture's size: one pixel per client-area pixel.
 WEB_EXPORT std::int32_t pictureWidth();
 WEB_EXPORT std::int32_t pictureHeight();
-
-// The picture's line operations, six numbers each: kind (0 line, 1 line to,
-// 2 box), x1, y1, x2, y2, colour 0xAARRGGBB.
-WEB_EXPORT std::int32_t lineCount();
-WEB_EXPORT const std::int32_t* lineOperations();
-
-WEB_EXPORT std::int32_t controlCount();
-WEB_EXPORT double controlField(std::int32_t position, std::int32_t field);
-WEB_EXPORT const char16_t* controlText(std::int32_t position, std::int32_t which);
-
-// NumberValue of the input buffer, and NumberText, for checks of both builds.
-WEB_EXPORT double numberValue(std::int32_t length);
-WEB_EXPORT const char16_t* numberText(double x);
 
 // The review after the drill (session/review.h): a table of the questions
 // asked, one row each, built by the page from these texts and pictures.
@@ -171,18 +122,13 @@ WEB_EXPORT std::int32_t reviewRowCount();
 // A text of the review; argument is a question, 1 to reviewRowCount(), or a column.
 WEB_EXPORT const char16_t* reviewText(std::int32_t which, std::int32_t argument);
 // The picture of a question asked, in the classic palette on its backdrop, as
-// picturePaletteRgba() gives the current one.
+// RGBA bytes (the order of a canvas's ImageData): every pixel opaque, so that
+// nothing the page or a forced colour scheme puts under it shows through.
 WEB_EXPORT const std::uint8_t* reviewPictureRgba(std::int32_t question);
 
 // The picture in the two palettes: 0 the classic one, 1 high contrast.
 enum class WebPalette : std::int32_t { Classic = 0, HighContrast = 1 };
 
-// The picture in a palette on the palette's own backdrop, as RGBA bytes (the
-// order of a canvas's ImageData): every pixel opaque, so that nothing the
-// page or a forced colour scheme puts under the canvas shows through.
-WEB_EXPORT const std::uint8_t* picturePaletteRgba(std::int32_t palette);
-// 0 the palette's backdrop, 1 the colour of labels on it, as 0xRRGGBB.
-WEB_EXPORT std::int32_t paletteColour(std::int32_t palette, std::int32_t which);
 // Where the picture's parts lie whatever the problem, 0 the legend cube and
 // 1 the tank: field 0 left, 1 top, 2 right, 3 bottom, each pixel included.
 WEB_EXPORT std::int32_t pictureArea(std::int32_t part, std::int32_t field);

@@ -20,40 +20,6 @@ import { numberImports } from './core_numbers.js';
 /** @typedef {'entry' | 'submittedBox' | 'button' | 'elsewhere'} KeyFocus */
 
 /**
- * @typedef {object} Control
- * @property {string} name      "Label1", or the array's name: "Command2"
- * @property {string} id        "Label1", or "Command2_7" for an array element
- * @property {number} index     the element's index, -1 outside an array
- * @property {'label' | 'textbox' | 'button'} kind
- * @property {number} left      client-area pixels once the window has loaded
- * @property {number} top
- * @property {number} width
- * @property {number} height
- * @property {string} caption   caption or initial text
- * @property {number} points    font size
- * @property {boolean} fixedPitch
- * @property {'left' | 'center' | 'right'} align
- * @property {boolean} enabled
- * @property {number} tabIndex  focus order, lowest first
- * @property {boolean} border
- * @property {string | null} background  "#rrggbb", or null for the window's colours
- * @property {string | null} foreground
- * @property {boolean} wordWrap  a caption too long for one line wraps
- */
-
-/**
- * @typedef {object} Problem
- * @property {number} waterLevel
- * @property {number} blockWidth
- * @property {number} blockDepth
- * @property {number} blockHeight
- * @property {number} heightAboveWater
- * @property {number} expectedAnswer
- * @property {number} questionKind
- * @property {number} sunkDepth
- */
-
-/**
  * The enums of the core's C interface (web/core/drill_abi.h) and of the drill
  * (marks, steps, the keyboard's rule), by lower-camel name: Text.statusLine.
  * Read from the core when it loads, so the page copies no number of its own.
@@ -61,15 +27,10 @@ import { numberImports } from './core_numbers.js';
  */
 
 /** @param {Enum} table  @returns {string[]} names by number */
-function namesOf(table) {
+export function namesOf(table) {
   const names = [];
   for (const [name, value] of Object.entries(table)) names[value] = name;
   return names;
-}
-
-/** @param {number} rgb  0xRRGGBB, or -1 */
-function cssColour(rgb) {
-  return rgb < 0 ? null : '#' + rgb.toString(16).padStart(6, '0');
 }
 
 /**
@@ -98,13 +59,22 @@ function importsForInstance() {
 }
 
 /**
- * Instantiates the core from the bytes of core.wasm, compiled in the background.
+ * Instantiates a module of the core, compiled in the background.
  * @param {BufferSource} bytes
  */
-export async function loadCore(bytes) {
+export async function instantiateCore(bytes) {
   const { imports, attach } = importsForInstance();
   const { instance } = await WebAssembly.instantiate(bytes, imports);
-  return coreOf(attach(instance));
+  return attach(instance);
+}
+
+/**
+ * The core from the bytes of core.wasm, compiled in the background.
+ * @param {BufferSource} bytes
+ * @param {Record<string, Enum> | null} tables  the same core's tables, read when the page was built; else read now
+ */
+export async function loadCore(bytes, tables = null) {
+  return pageInterface(accessTo(await instantiateCore(bytes), tables));
 }
 
 /**
@@ -116,14 +86,16 @@ export async function loadCore(bytes) {
  */
 export function loadCoreNow(bytes, tables = null) {
   const { imports, attach } = importsForInstance();
-  return coreOf(attach(new WebAssembly.Instance(new WebAssembly.Module(bytes), imports)), tables);
+  return pageInterface(accessTo(attach(new WebAssembly.Instance(new WebAssembly.Module(bytes), imports)), tables));
 }
 
 /**
+ * What every interface to an instance of the core reads through: its raw
+ * functions and memory, its enums, and texts in and out.
  * @param {WebAssembly.Instance} instance
- * @param {Record<string, Enum> | null} tables
+ * @param {Record<string, Enum> | null} tables  the core's tables, else read from core_tools.wasm, which lists them
  */
-function coreOf(instance, tables = null) {
+export function accessTo(instance, tables = null) {
   const abi = /** @type {any} */ (instance.exports);
   /** @type {WebAssembly.Memory} */
   const memory = abi.memory;
@@ -154,19 +126,6 @@ function coreOf(instance, tables = null) {
     const table = textAt(abi.abiEntryTable(entry));
     (enums[table] ??= {})[textAt(abi.abiEntryName(entry))] = abi.abiEntryValue(entry);
   }
-  const Text = Object.freeze(enums.Text);
-  const Field = enums.ControlField;
-  const controlKinds = namesOf(enums.ControlKind).map((name) => name.toLowerCase());
-  // CSS spells the middle alignment its own way.
-  const alignments = namesOf(enums.ControlAlign).map((name) => (name === 'centre' ? 'center' : name));
-  const problemFields = namesOf(enums.ProblemField);
-  const steps = /** @type {Step[]} */ (namesOf(enums.Step));
-  const marks = /** @type {Mark[]} */ (namesOf(enums.Mark));
-  const keyActions = /** @type {KeyAction[]} */ (namesOf(enums.KeyboardAction));
-  const palettes = /** @type {PaletteName[]} */ (namesOf(enums.Palette));
-  /** @type {Record<string, number>} */
-  const constants = {};
-  for (const [name, which] of Object.entries(enums.Constant)) constants[name] = abi.webConstant(which);
 
   /** The picture whose RGBA bytes the core has just put at `pointer`. @param {number} pointer */
   function pictureAt(pointer) {
@@ -176,18 +135,44 @@ function coreOf(instance, tables = null) {
     return { width, height, rgba };
   }
 
-  /** A box by its edges, which `edge` gives: 0 left, 1 top, 2 right, 3 bottom. @param {(field: number) => number} edge */
-  function areaOf(edge) {
-    const [left, top, right, bottom] = [0, 1, 2, 3].map(edge);
-    return /** @type {Area} */ ({ left, top, right, bottom });
-  }
-
   /** Puts text into the core's input buffer and returns its length. @param {string} text */
   function send(text) {
     const pointer = abi.inputBuffer(text.length);
     const units = new Uint16Array(memory.buffer, pointer, text.length);
     for (let i = 0; i < text.length; ++i) units[i] = text.charCodeAt(i);
     return text.length;
+  }
+
+  return {
+    abi,
+    memory,
+    enums,
+    textAt,
+    send,
+    pictureAt,
+    palettes: /** @type {PaletteName[]} */ (namesOf(enums.Palette)),
+  };
+}
+
+/** @typedef {ReturnType<typeof accessTo>} CoreAccess */
+
+/**
+ * What the page calls: the drill, its texts and its pictures.
+ * @param {CoreAccess} access
+ */
+export function pageInterface({ abi, memory, enums, textAt, send, pictureAt, palettes }) {
+  const Text = Object.freeze(enums.Text);
+  const steps = /** @type {Step[]} */ (namesOf(enums.Step));
+  const marks = /** @type {Mark[]} */ (namesOf(enums.Mark));
+  const keyActions = /** @type {KeyAction[]} */ (namesOf(enums.KeyboardAction));
+  /** @type {Record<string, number>} */
+  const constants = {};
+  for (const [name, which] of Object.entries(enums.Constant)) constants[name] = abi.webConstant(which);
+
+  /** A box by its edges, which `edge` gives: 0 left, 1 top, 2 right, 3 bottom. @param {(field: number) => number} edge */
+  function areaOf(edge) {
+    const [left, top, right, bottom] = [0, 1, 2, 3].map(edge);
+    return /** @type {Area} */ ({ left, top, right, bottom });
   }
 
   return {
@@ -233,23 +218,6 @@ function coreOf(instance, tables = null) {
     mark(/** @type {number} */ question) { return marks[abi.drillMark(question)]; },
     /** @returns {string} */
     text(/** @type {number} */ which, argument = 0) { return textAt(abi.drillText(which, argument)); },
-    /** @returns {Problem} */
-    problem() {
-      return /** @type {Problem} */ (Object.fromEntries(problemFields.map((name, field) => [name, abi.drillProblem(field)])));
-    },
-    /**
-     * The picture as canvas ImageData bytes, one per client-area pixel, in
-     * the palette's colours on its own backdrop: every pixel opaque.
-     */
-    picture(/** @type {PaletteName} */ palette = 'classic') {
-      return pictureAt(abi.picturePaletteRgba(palettes.indexOf(palette)));
-    },
-    /** The palette's backdrop and the colour of labels on it, as CSS colours. */
-    paletteColours(/** @type {PaletteName} */ palette) {
-      const at = palettes.indexOf(palette);
-      const colour = (/** @type {number} */ which) => /** @type {string} */ (cssColour(abi.paletteColour(at, which)));
-      return { backdrop: colour(0), labelText: colour(1) };
-    },
     /** Where the legend cube and the tank lie in the picture, whatever the problem. */
     pictureAreas() {
       const area = (/** @type {number} */ part) => areaOf((field) => abi.pictureArea(part, field));
@@ -273,43 +241,6 @@ function coreOf(instance, tables = null) {
       const height = Math.max(0, area.bottom - area.top + 1);
       return { area, width, height, rgba: new Uint8ClampedArray(memory.buffer, pointer, width * height * 4) };
     },
-    /** Six numbers per line operation: kind, x1, y1, x2, y2, colour. */
-    lineOperations() {
-      return new Int32Array(memory.buffer, abi.lineOperations(), abi.lineCount() * 6).slice();
-    },
-    /** @returns {Control[]} the window's controls, in focus order */
-    controls() {
-      const all = [];
-      for (let at = 0; at < abi.controlCount(); ++at) {
-        const field = (/** @type {number} */ n) => abi.controlField(at, n);
-        const text = (/** @type {number} */ n) => textAt(abi.controlText(at, n));
-        all.push({
-          name: text(enums.ControlText.name),
-          id: text(enums.ControlText.objectName),
-          caption: text(enums.ControlText.caption),
-          index: field(Field.index),
-          kind: /** @type {Control['kind']} */ (controlKinds[field(Field.kind)]),
-          left: field(Field.left),
-          top: field(Field.top),
-          width: field(Field.width),
-          height: field(Field.height),
-          points: field(Field.points),
-          fixedPitch: field(Field.fixedPitch) !== 0,
-          align: /** @type {Control['align']} */ (alignments[field(Field.align)]),
-          enabled: field(Field.enabled) !== 0,
-          tabIndex: field(Field.tabIndex),
-          border: field(Field.border) !== 0,
-          background: cssColour(field(Field.background)),
-          foreground: cssColour(field(Field.foreground)),
-          wordWrap: field(Field.wordWrap) !== 0,
-        });
-      }
-      return /** @type {Control[]} */ (all);
-    },
-    /** @returns {number} */
-    numberValue(/** @type {string} */ text) { return abi.numberValue(send(text)); },
-    /** @returns {string} */
-    numberText(/** @type {number} */ x) { return textAt(abi.numberText(x)); },
     /** The texts of the review by name, for review.text(): ReviewText.working. */
     ReviewText: Object.freeze(enums.ReviewText),
     /** The review table's columns, in order: number, asked, answer, mark, rightAnswer, working, picture. */
@@ -330,4 +261,4 @@ function coreOf(instance, tables = null) {
   };
 }
 
-/** @typedef {ReturnType<typeof coreOf>} Core */
+/** @typedef {ReturnType<typeof pageInterface>} Core */

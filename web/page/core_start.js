@@ -21,7 +21,7 @@ function started() {
     return withFirstProblem(loadCoreNow(bytes, coreTables));
   } catch {
     // An engine that will not compile this much on the page's own thread.
-    return loadCore(bytes).then(withFirstProblem);
+    return loadCore(bytes, coreTables).then(withFirstProblem);
   }
 }
 

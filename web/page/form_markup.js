@@ -7,8 +7,8 @@
 
 import { columnQuery, moreContrastQuery, pictureParts } from './layout.js';
 
-/** @typedef {import('./core.js').Core} Core */
-/** @typedef {import('./core.js').Control} Control */
+/** @typedef {import('./core_tools.js').ToolsCore} Core */
+/** @typedef {import('./core_tools.js').Control} Control */
 
 /** @param {number} rgb  0xRRGGBB */
 function cssColour(rgb) {

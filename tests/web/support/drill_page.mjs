@@ -2,15 +2,16 @@
 // its drill in the same WebAssembly core under node (which knows each
 // expected answer), and a pupil's moves by click or by touch.
 import { readFileSync } from 'node:fs';
-import { loadCore } from '../../../web/page/core.js';
+import { loadToolsCore } from '../../../web/page/core_tools.js';
 import { openPage, pageFileUrl } from './browser.mjs';
 import { paths } from './paths.mjs';
 
-export const wasmBytes = readFileSync(paths.coreWasm);
+/** core_tools.wasm: the page's core with the functions that list its tables and its problem. */
+export const wasmBytes = readFileSync(paths.coreToolsWasm);
 
 /** A core under node that starts where the page starts. @param {number} seed */
 export async function mirrorDrill(seed) {
-  const core = await loadCore(wasmBytes);
+  const core = await loadToolsCore(wasmBytes);
   core.start(seed);
   return core;
 }
