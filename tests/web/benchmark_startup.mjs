@@ -132,7 +132,26 @@ async function side(count, traced) {
   return runs;
 }
 
-const ratio = (/** @type {number[]} */ a, /** @type {number[]} */ b) => (median(a) / median(b)).toFixed(2);
+/**
+ * The ratio of the medians, and the range that holds it in 95 of 100
+ * resamplings of the pairs (a bootstrap, with a fixed seed so that the same
+ * times print the same range): how far one run's ratio can be trusted on a
+ * machine whose speed wanders.
+ * @param {number[]} a  the page's times, pair by pair
+ * @param {number[]} b  the floor's
+ */
+function ratio(a, b) {
+  let seed = 1;
+  const pick = () => {
+    seed = (Math.imul(seed, 1103515245) + 12345) >>> 0;
+    return (seed >>> 8) % a.length;
+  };
+  const resampled = Array.from({ length: 1000 }, () => {
+    const pairs = Array.from(a, pick);
+    return median(pairs.map((i) => a[i])) / median(pairs.map((i) => b[i]));
+  }).sort((x, y) => x - y);
+  return `${(median(a) / median(b)).toFixed(2)} (95% range ${resampled[25].toFixed(2)}–${resampled[974].toFixed(2)})`;
+}
 const column = (/** @type {Array<Record<string, number>>} */ runs, /** @type {string} */ name) => runs.map((run) => run[name]);
 
 const normal = await side(pairs, false);
