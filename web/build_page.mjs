@@ -30,7 +30,7 @@ if (!touchIcon) {
 }
 
 const modules = ['core_wasm.js', 'core_numbers.js', 'core.js', 'core_start.js', 'layout.js', 'review.js',
-  'tail_box.js', 'view.js', 'input.js', 'app.js'];
+  'tail_box.js', 'picture_view.js', 'view.js', 'input.js', 'app.js'];
 const importLine = /^import\s*\{([^}]*)\}\s*from\s*'\.\/([\w.]+)';\s*$/gm;
 const exportedName = /^export\s+(?:async\s+)?(?:function|const|class)\s+(\w+)/gm;
 
