@@ -30,7 +30,9 @@ function review(core) {
   const rows = [];
   for (let question = 1; question <= core.review.rowCount(); ++question) {
     rows.push(Object.values(core.ReviewText).map((which) => core.review.text(which, question)));
-    rows.push(Array.from(core.review.picture(question).rgba).join());
+    for (const palette of /** @type {const} */ (['classic', 'highContrast'])) {
+      rows.push(Array.from(core.review.picture(question, palette).rgba).join());
+    }
   }
   return rows;
 }

@@ -1,8 +1,8 @@
 // The review after the tenth question, in headless chromium: ten questions
 // answered in known ways (right and wrong on the keypad, markup, an emoji, a
 // retry, an empty submit, a million digits), then the table read through the
-// browser's accessibility tree, a row's picture against the core's raster,
-// the keyboard's way through the end screen, the narrow and zoomed layouts,
+// browser's accessibility tree, a row's picture against the core's raster
+// in both palettes, the keyboard's way through the end screen, the narrow and zoomed layouts,
 // the printed page, and もう一度 forgetting it all.
 
 import { test, before, after } from 'node:test';
@@ -217,6 +217,29 @@ test('the keyboard reaches every row\'s picture, shows it as the core draws it, 
     focus: document.activeElement?.getAttribute('aria-label'),
   }));
   assert.deepEqual(closed, { hidden: true, focus: '4問目の図を見る' });
+});
+
+test('a shown picture follows a request for more contrast, and back', async () => {
+  await page.click('#review tbody tr:nth-child(2) td.picture button');
+  try {
+    for (const [contrast, palette, backdrop] of /** @type {const} */ ([
+      ['more', 'highContrast', '0,0,0,255'],
+      ['no-preference', 'classic', '192,192,192,255'],
+    ])) {
+      await page.emulateMedia({ contrast });
+      // The picture's corner is backdrop: repainted, it takes the palette's.
+      await page.waitForFunction((backdrop) => {
+        const canvas = /** @type {HTMLCanvasElement} */ (document.getElementById('review-picture'));
+        const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
+        return Array.from(context.getImageData(0, 0, 1, 1).data).join() === backdrop;
+      }, backdrop, { timeout: 5000 });
+      const pixels = await compareCanvas(page, mirror.review.picture(2, palette), 'review-picture');
+      assert.equal(pixels.mismatches, 0, `${palette}: ${pixels.first}`);
+    }
+  } finally {
+    await page.emulateMedia({ contrast: null });
+    await page.click('#review-close');
+  }
 });
 
 test('printed, the review is one A4 page in black on white with the date', async () => {

@@ -276,12 +276,12 @@ const char16_t* reviewText(std::int32_t which, std::int32_t argument)
     }
 }
 
-const std::uint8_t* reviewPictureRgba(std::int32_t question)
+const std::uint8_t* reviewPictureRgba(std::int32_t question, std::int32_t palette)
 {
     runtime::Canvas picture;
     if (isReviewRow(question))
         scene::drawPicture(picture, current().asked(question).problem);
-    return abi::rgbaOf(picture, runtime::classicPalette);
+    return abi::rgbaOf(picture, abi::paletteOf(palette));
 }
 
 std::int32_t pictureArea(std::int32_t part, std::int32_t field)

@@ -121,10 +121,11 @@ enum class ReviewText : std::int32_t {
 WEB_EXPORT std::int32_t reviewRowCount();
 // A text of the review; argument is a question, 1 to reviewRowCount(), or a column.
 WEB_EXPORT const char16_t* reviewText(std::int32_t which, std::int32_t argument);
-// The picture of a question asked, in the classic palette on its backdrop, as
-// RGBA bytes (the order of a canvas's ImageData): every pixel opaque, so that
-// nothing the page or a forced colour scheme puts under it shows through.
-WEB_EXPORT const std::uint8_t* reviewPictureRgba(std::int32_t question);
+// The picture of a question asked, in a palette (a WebPalette) on its
+// backdrop, as RGBA bytes (the order of a canvas's ImageData): every pixel
+// opaque, so that nothing the page or a forced colour scheme puts under it
+// shows through.
+WEB_EXPORT const std::uint8_t* reviewPictureRgba(std::int32_t question, std::int32_t palette);
 
 // The picture in the two palettes: 0 the classic one, 1 high contrast.
 enum class WebPalette : std::int32_t { Classic = 0, HighContrast = 1 };

@@ -255,8 +255,10 @@ export function pageInterface({ abi, memory, enums, textAt, send, pictureAt, pal
        * @returns {string}
        */
       text(which, argument = 0) { return textAt(abi.reviewText(which, argument)); },
-      /** The picture of a question asked, as picture() gives the current one in the classic palette. */
-      picture(/** @type {number} */ question) { return pictureAt(abi.reviewPictureRgba(question)); },
+      /** The picture of a question asked, in a palette on its own backdrop: every pixel opaque. */
+      picture(/** @type {number} */ question, /** @type {PaletteName} */ palette = 'classic') {
+        return pictureAt(abi.reviewPictureRgba(question, palettes.indexOf(palette)));
+      },
     },
   };
 }

@@ -38,8 +38,9 @@ function today() {
 /**
  * @param {Core} core
  * @param {HTMLElement} host  where the screen goes: beside the window, not in it
+ * @param {MediaQueryList} moreContrast  high contrast asked for, which the picture follows as the window's does
  */
-export function createEndScreen(core, host) {
+export function createEndScreen(core, host, moreContrast) {
   const { Text, ReviewText, reviewColumns, review } = core;
   const text = (/** @type {number} */ which, argument = 0) => review.text(which, argument);
 
@@ -92,6 +93,8 @@ export function createEndScreen(core, host) {
 
   /** @type {HTMLButtonElement | null} */
   let opener = null;
+  /** The question whose picture is shown, 0 while none is. */
+  let shownQuestion = 0;
 
   /** Pixel for pixel when the picture is shown at its size or larger; smoothed only when shrunk. */
   function fitPicture() {
@@ -99,15 +102,21 @@ export function createEndScreen(core, host) {
     canvas.classList.toggle('shrunk', shown < canvas.width);
   }
 
+  /** The shown question's picture, in the palette the screen asks for. */
+  function paintPicture() {
+    const { width, height, rgba } = review.picture(shownQuestion, moreContrast.matches ? 'highContrast' : 'classic');
+    canvas.width = width;
+    canvas.height = height;
+    /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d')).putImageData(new ImageData(rgba, width, height), 0, 0);
+  }
+
   /** @param {number} question  @param {HTMLButtonElement} from */
   function showPicture(question, from) {
     opener?.setAttribute('aria-expanded', 'false');
     opener = from;
     from.setAttribute('aria-expanded', 'true');
-    const { width, height, rgba } = review.picture(question);
-    canvas.width = width;
-    canvas.height = height;
-    /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d')).putImageData(new ImageData(rgba, width, height), 0, 0);
+    shownQuestion = question;
+    paintPicture();
     const name = text(ReviewText.pictureName, question);
     figureName.textContent = name;
     canvas.setAttribute('aria-label', name);
@@ -120,6 +129,7 @@ export function createEndScreen(core, host) {
 
   function hidePicture() {
     figure.hidden = true;
+    shownQuestion = 0;
     canvas.width = 0;
     canvas.height = 0;
     opener?.setAttribute('aria-expanded', 'false');
@@ -130,6 +140,7 @@ export function createEndScreen(core, host) {
 
   close.addEventListener('click', () => hidePicture()?.focus());
   window.addEventListener('resize', () => { if (!figure.hidden) fitPicture(); });
+  moreContrast.addEventListener('change', () => { if (shownQuestion) paintPicture(); });
 
   /** @param {number} question */
   function makeRow(question) {

@@ -50,19 +50,19 @@ export function createView(core, form, canvas, announcer) {
   const marks = Array.from({ length: questionCount }, (_, index) => box(`Text2_${index + 1}`));
   const buttons = Array.from(form.querySelectorAll('button'));
 
+  const pictureDescription = byId('picture-description');
+
+  // Either can change while the page is open; the style sheet follows the same queries.
+  const moreContrast = window.matchMedia(moreContrastQuery);
+  const column = window.matchMedia(columnQuery(clientWidth, clientHeight));
+
   /**
    * The end screen, which the first frame does not show: made when first
    * asked for, by the input's wiring after that frame.
    * @type {ReturnType<typeof createEndScreen> | null}
    */
   let end = null;
-  const endScreen = () => (end ??= createEndScreen(core, /** @type {HTMLElement} */ (form.parentElement)));
-
-  const pictureDescription = byId('picture-description');
-
-  // Either can change while the page is open; the style sheet follows the same queries.
-  const moreContrast = window.matchMedia(moreContrastQuery);
-  const column = window.matchMedia(columnQuery(clientWidth, clientHeight));
+  const endScreen = () => (end ??= createEndScreen(core, /** @type {HTMLElement} */ (form.parentElement), moreContrast));
   const { paint: paintPicture } = createPictureView(core, form, canvas,
     /** @type {HTMLCanvasElement} */ (byId('legend-cube')), { column, moreContrast });
 
