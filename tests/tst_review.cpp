@@ -243,11 +243,7 @@ void ReviewTest::shownAnswer()
 // reader hears the same sentence in words from session::spoken.
 void ReviewTest::pictureDescriptionIsShownInCentimetres()
 {
-    drill::Problem problem;
-    problem.blockWidth = 6;
-    problem.blockDepth = 4;
-    problem.blockHeight = 3;
-    problem.heightAboveWater = 1.5;
+    const drill::Problem problem = problemOf(6, 4, 3, 1.5, 1);
     QCOMPARE(q(session::review::pictureDescription(problem)),
              u"横6cm、奥行き4cm、高さ3cmの物体が、水面から1.5cm出ています"_s);
 }

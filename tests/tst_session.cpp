@@ -274,7 +274,6 @@ void SessionTest::spokenMarkNames()
     QCOMPARE(session::spoken::markName(question, mark), name.toStdU16String());
 }
 
-
 void SessionTest::spokenQuestion_data()
 {
     QTest::addColumn<int>("question");

@@ -50,7 +50,7 @@ function moduleScope(/** @type {string} */ name, /** @type {string} */ source) {
 }
 
 const source = (/** @type {string} */ name) => readFileSync(join(pageDir, name), 'utf8');
-const wasm = readFileSync(wasmPath);
+const wasmBase64 = readFileSync(wasmPath).toString('base64');
 const { loadToolsCore } = await import(pathToFileURL(join(pageDir, 'core_tools.js')).href);
 const { formMarkup } = await import(pathToFileURL(join(pageDir, 'form_markup.js')).href);
 const core = await loadToolsCore(readFileSync(toolsWasmPath));
@@ -72,8 +72,8 @@ const html = readFileSync(join(pageDir, 'index.html'), 'utf8')
   .replace('<script></script>', () => `<script>${script}</script>`)
   .replace('<div id="form"></div>', () => form.html)
   .replace('<script type="application/octet-stream" id="core-wasm"></script>',
-    () => `<script type="application/octet-stream" id="core-wasm">${wasm.toString('base64')}</script>`);
-if (![form.html, script, wasm.toString('base64')].every((part) => html.includes(part))) {
+    () => `<script type="application/octet-stream" id="core-wasm">${wasmBase64}</script>`);
+if (![form.html, script, wasmBase64].every((part) => html.includes(part))) {
   throw new Error('index.html lacks the places for the form, the script or the core');
 }
 

@@ -69,8 +69,8 @@ bool inClassicPalette(const runtime::LineOp& op)
 // colours already in that order, they need no pass of their own; only a line
 // in a colour outside the classic palette, which keeps its own, needs one.
 template <typename Rasterise>
-const std::uint8_t* inImageDataOrder(std::span<const runtime::LineOp> operations, const runtime::Palette& palette,
-                                     Rasterise rasterise)
+const std::uint8_t* drawnInImageDataOrder(std::span<const runtime::LineOp> operations,
+                                          const runtime::Palette& palette, Rasterise rasterise)
 {
     const bool classicOnly = std::all_of(operations.begin(), operations.end(), inClassicPalette);
     std::vector<runtime::Rgb>& pixels = rasterise(classicOnly ? inImageDataOrder(palette) : palette);
@@ -123,19 +123,17 @@ const runtime::Palette& paletteOf(std::int32_t palette)
 
 const std::uint8_t* rgbaOf(const runtime::Canvas& picture, const runtime::Palette& palette)
 {
-    return inImageDataOrder(picture.operations(), palette,
-                            [&](const runtime::Palette& drawn) -> std::vector<runtime::Rgb>& {
-                                rgba = runtime::rasterise(picture.operations(), form::clientWidth,
-                                                          form::clientHeight, drawn)
-                                           .pixels;
-                                return rgba;
-                            });
+    const auto& operations = picture.operations();
+    return drawnInImageDataOrder(operations, palette, [&](const runtime::Palette& drawn) -> std::vector<runtime::Rgb>& {
+        rgba = runtime::rasterise(operations, form::clientWidth, form::clientHeight, drawn).pixels;
+        return rgba;
+    });
 }
 
 const std::uint8_t* rgbaOfArea(std::span<const runtime::LineOp> operations, const runtime::PixelBox& area,
                                runtime::Raster& raster, const runtime::Palette& palette)
 {
-    return inImageDataOrder(operations, palette, [&](const runtime::Palette& drawn) -> std::vector<runtime::Rgb>& {
+    return drawnInImageDataOrder(operations, palette, [&](const runtime::Palette& drawn) -> std::vector<runtime::Rgb>& {
         runtime::rasteriseArea(operations, area, raster, drawn);
         return raster.pixels;
     });

@@ -71,9 +71,9 @@ export async function instantiateCore(bytes) {
 /**
  * The core from the bytes of core.wasm, compiled in the background.
  * @param {BufferSource} bytes
- * @param {Record<string, Enum> | null} tables  the same core's tables, read when the page was built; else read now
+ * @param {Record<string, Enum>} tables  the core's tables, read when the page was built: core.wasm cannot list them
  */
-export async function loadCore(bytes, tables = null) {
+export async function loadCore(bytes, tables) {
   return pageInterface(accessTo(await instantiateCore(bytes), tables));
 }
 
@@ -82,9 +82,9 @@ export async function loadCore(bytes, tables = null) {
  * wait for another task. The module is small, and the engines compile its
  * functions lazily, so this takes about a millisecond.
  * @param {BufferSource} bytes
- * @param {Record<string, Enum> | null} tables  the same core's tables, read when the page was built; else read now
+ * @param {Record<string, Enum>} tables  the core's tables, read when the page was built
  */
-export function loadCoreNow(bytes, tables = null) {
+export function loadCoreNow(bytes, tables) {
   const { imports, attach } = importsForInstance();
   return pageInterface(accessTo(attach(new WebAssembly.Instance(new WebAssembly.Module(bytes), imports)), tables));
 }

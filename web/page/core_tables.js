@@ -2,5 +2,5 @@
 // module it builds into the page and puts here, so that the page need not
 // read them at start. This file only stands in for them in the sources.
 
-/** @type {Record<string, Record<string, number>> | null} */
-export const coreTables = null;
+/** @type {Record<string, Record<string, number>>} */
+export const coreTables = {};

@@ -43,8 +43,8 @@ import { accessTo, instantiateCore, namesOf, pageInterface } from './core.js';
  * @property {number} sunkDepth
  */
 
-/** @param {number} rgb  0xRRGGBB, or -1 */
-function cssColour(rgb) {
+/** "#rrggbb" for 0xRRGGBB, or null for -1. @param {number} rgb */
+export function cssColour(rgb) {
   return rgb < 0 ? null : '#' + rgb.toString(16).padStart(6, '0');
 }
 

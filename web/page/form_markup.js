@@ -6,14 +6,10 @@
 // Content-Security-Policy allows no style attributes.
 
 import { columnQuery, moreContrastQuery, pictureParts } from './layout.js';
+import { cssColour } from './core_tools.js';
 
 /** @typedef {import('./core_tools.js').ToolsCore} Core */
 /** @typedef {import('./core_tools.js').Control} Control */
-
-/** @param {number} rgb  0xRRGGBB */
-function cssColour(rgb) {
-  return '#' + rgb.toString(16).padStart(6, '0');
-}
 
 /** @param {string} text */
 function escaped(text) {

@@ -17,6 +17,13 @@ export function columnQuery(width, height) {
 
 export const moreContrastQuery = '(forced-colors: active), (prefers-contrast: more)';
 
+/**
+ * The palette a picture takes under the query above.
+ * @param {MediaQueryList} moreContrast
+ * @returns {import('./core.js').PaletteName}
+ */
+export const paletteFor = (moreContrast) => (moreContrast.matches ? 'highContrast' : 'classic');
+
 /** @typedef {import('./core.js').Area} Area */
 /** @typedef {import('./core.js').Part} Part */
 

@@ -5,12 +5,24 @@
 // column the tank and, apart, the legend cube at the tank's scale. After the
 // first picture it repaints only the box that changed.
 
-import { pictureParts } from './layout.js';
+import { paletteFor, pictureParts } from './layout.js';
 
 /** @typedef {import('./core.js').Core} Core */
 /** @typedef {import('./core.js').Area} Area */
 /** @typedef {import('./core.js').Part} Part */
 /** @typedef {import('./core.js').PaletteName} PaletteName */
+
+/** Whether x is a whole number, but for rounding in the arithmetic of pixel ratios. @param {number} x */
+const isWhole = (x) => Math.abs(x - Math.round(x)) < 1e-6;
+
+/**
+ * The fewest pixels, up to 8, that make whole pixels at `scale` pixels each; 0 where none does.
+ * @param {number} scale
+ */
+function wholeStep(scale) {
+  for (let pixels = 1; pixels <= 8; ++pixels) if (isWhole(pixels * scale)) return pixels;
+  return 0;
+}
 
 /**
  * @param {Core} core
@@ -90,12 +102,7 @@ export function createPictureView(core, form, canvas, legendCube, { column, more
     const shown = painted.get(target);
     if (!shown) return;
     const { part, scale, across, down } = shown;
-    const whole = (/** @type {number} */ x) => Math.abs(x - Math.round(x)) < 1e-6;
-    const step = (/** @type {number} */ scale) => {
-      for (let pixels = 1; pixels <= 8; ++pixels) if (whole(pixels * scale)) return pixels;
-      return 0;
-    };
-    const [stepAcross, stepDown] = [step(across), step(down)];
+    const [stepAcross, stepDown] = [wholeStep(across), wholeStep(down)];
     if (scale < 1 || !stepAcross || !stepDown) {
       paint(target, part, scale);
       return;
@@ -124,11 +131,10 @@ export function createPictureView(core, form, canvas, legendCube, { column, more
    * @param {number} ratio
    */
   function onWholePixels(part, scale, ratio) {
-    const whole = (/** @type {number} */ x) => Math.abs(x - Math.round(x)) < 1e-6;
     const exact = (/** @type {number} */ length) => {
       for (let extra = 0; extra < 16; ++extra) {
         const device = (length + extra) * scale;
-        if (whole(device) && whole(device / ratio)) return length + extra;
+        if (isWhole(device) && isWhole(device / ratio)) return length + extra;
       }
       return length;
     };
@@ -144,8 +150,7 @@ export function createPictureView(core, form, canvas, legendCube, { column, more
     // nearest whole CSS pixel that is also a whole device pixel (every second
     // one at a ratio of 1.5). A relative offset rather than a transform, which
     // would have the browser resample the canvas.
-    let step = 1;
-    while (step < 8 && Math.abs(step * ratio - Math.round(step * ratio)) > 1e-6) ++step;
+    const step = wholeStep(ratio) || 8;
     target.style.left = '0';
     target.style.top = '0';
     const place = target.getBoundingClientRect();
@@ -175,8 +180,7 @@ export function createPictureView(core, form, canvas, legendCube, { column, more
       // pixel, else the whole picture, scaled up without smoothing: each
       // device pixel takes the colour of the picture pixel under its centre,
       // so no two colours are blended.
-      const onDevice = (/** @type {number} */ at) => Math.abs(at * ratio - Math.round(at * ratio)) < 1e-6;
-      const part = onDevice(drawnPart.left) && onDevice(drawnPart.top) ? drawnPart : wholePicture;
+      const part = isWhole(drawnPart.left * ratio) && isWhole(drawnPart.top * ratio) ? drawnPart : wholePicture;
       paint(canvas, onWholePixels(part, ratio, ratio), ratio);
       canvas.style.left = `${part.left}px`;
       canvas.style.top = `${part.top}px`;
@@ -194,8 +198,7 @@ export function createPictureView(core, form, canvas, legendCube, { column, more
    */
   function paintPicture(whole = false) {
     const ratio = window.devicePixelRatio || 1;
-    /** @type {PaletteName} */
-    const palette = moreContrast.matches ? 'highContrast' : 'classic';
+    const palette = paletteFor(moreContrast);
     const shape = `${column.matches} ${ratio}`;
     const fresh = whole || palette !== shownPalette || shape !== shownShape;
     // The backdrop and the labels on it take the palette's colours from the

@@ -8,6 +8,8 @@
 // Nothing of the review is kept here between drills: hide() empties the
 // table and the picture.
 
+import { paletteFor } from './layout.js';
+
 /** @typedef {import('./core.js').Core} Core */
 
 /**
@@ -104,7 +106,7 @@ export function createEndScreen(core, host, moreContrast) {
 
   /** The shown question's picture, in the palette the screen asks for. */
   function paintPicture() {
-    const { width, height, rgba } = review.picture(shownQuestion, moreContrast.matches ? 'highContrast' : 'classic');
+    const { width, height, rgba } = review.picture(shownQuestion, paletteFor(moreContrast));
     canvas.width = width;
     canvas.height = height;
     /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d')).putImageData(new ImageData(rgba, width, height), 0, 0);

@@ -55,6 +55,7 @@ export function createView(core, form, canvas, announcer) {
   // Either can change while the page is open; the style sheet follows the same queries.
   const moreContrast = window.matchMedia(moreContrastQuery);
   const column = window.matchMedia(columnQuery(clientWidth, clientHeight));
+  const layoutName = () => (column.matches ? 'column' : 'window');
 
   /**
    * The end screen, which the first frame does not show: made when first
@@ -92,7 +93,7 @@ export function createView(core, form, canvas, announcer) {
 
   /** The window's layout where the viewport holds it, one column where not, and the picture to match. */
   function fit() {
-    document.documentElement.dataset.layout = column.matches ? 'column' : 'window';
+    document.documentElement.dataset.layout = layoutName();
     place();
     paintPicture(true);
   }
@@ -155,13 +156,13 @@ export function createView(core, form, canvas, announcer) {
     moreContrast.addEventListener('change', () => paintPicture());
     // Text in a font that arrives late can move the picture's row off its device pixel.
     document.fonts?.ready.then(() => { if (column.matches) paintPicture(true); });
-    if (document.documentElement.dataset.layout !== (column.matches ? 'column' : 'window')) fit();
+    if (document.documentElement.dataset.layout !== layoutName()) fit();
     else paintPicture();
   }
 
   // The first picture alone: its description, and following the screen,
   // can wait until the first frame has shown it (follow(), describePicture()).
-  document.documentElement.dataset.layout = column.matches ? 'column' : 'window';
+  document.documentElement.dataset.layout = layoutName();
   paintPicture(true);
 
   return {
