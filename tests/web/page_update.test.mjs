@@ -59,6 +59,9 @@ for (const engine of engines) {
         }
       };
       assert.equal(await visit(), '浮力の練習');
+      // A's cache is named as soon as its worker starts filling it: only once
+      // the worker is active has it fetched every file of build A.
+      await tab.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
       await cachedOnly(cacheOf(paths.site));
 
       server.serveFrom(b.site);
