@@ -61,7 +61,11 @@ for (const engine of engines) {
       assert.equal(await visit(), '浮力の練習');
       // A's cache is named as soon as its worker starts filling it: only once
       // the worker is active has it fetched every file of build A.
-      await tab.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+      const active = await tab.evaluate(() => Promise.race([
+        navigator.serviceWorker.ready.then(() => true),
+        new Promise((resolve) => { setTimeout(() => resolve(false), 15000); }),
+      ]));
+      assert.ok(active, "build A's worker never became active");
       await cachedOnly(cacheOf(paths.site));
 
       server.serveFrom(b.site);
