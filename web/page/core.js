@@ -120,12 +120,17 @@ export function accessTo(instance, tables = null) {
     }
   }
 
-  /** @type {Record<string, Enum>} */
-  const enums = tables ?? {};
-  for (let entry = 0; !tables && entry < abi.abiEntryCount(); ++entry) {
-    const table = textAt(abi.abiEntryTable(entry));
-    (enums[table] ??= {})[textAt(abi.abiEntryName(entry))] = abi.abiEntryValue(entry);
+  /** The tables as core_tools.wasm lists them. */
+  function listedTables() {
+    /** @type {Record<string, Enum>} */
+    const listed = {};
+    for (let entry = 0; entry < abi.abiEntryCount(); ++entry) {
+      const table = textAt(abi.abiEntryTable(entry));
+      (listed[table] ??= {})[textAt(abi.abiEntryName(entry))] = abi.abiEntryValue(entry);
+    }
+    return listed;
   }
+  const enums = tables ?? listedTables();
 
   /** The picture whose RGBA bytes the core has just put at `pointer`. @param {number} pointer */
   function pictureAt(pointer) {
